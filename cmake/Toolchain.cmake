@@ -1,0 +1,30 @@
+# Compiler, linker and output folders, the same for every target.
+
+set(CARDBINDER_SANITIZE "" CACHE STRING "Value for -fsanitize, or empty")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+set(ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
+set(GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(SHARE_DIR ${CMAKE_BINARY_DIR}/share/cardbinder)
+
+# Game arithmetic must give the same floats everywhere, so nothing may be contracted or reordered.
+add_compile_options(-O2 -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread -pipe)
+add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
+
+if(CARDBINDER_SANITIZE)
+    add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${CARDBINDER_SANITIZE}
+                        -fno-sanitize-recover=all -Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=${CARDBINDER_SANITIZE})
+endif()
+
+# With paths made relative, several checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
