@@ -147,6 +147,12 @@ const std::vector<Data>& Data::Members() const {
     return m_Children;
 }
 
+Data Data::KeyAsValue() const {
+    Data key = Scalar(m_Key);
+    key.SetPlace(m_File, m_Line);
+    return key;
+}
+
 const Data* Data::Find(std::string_view key) const {
     const auto found = std::ranges::find(Members(), key, &Data::m_Key);
     return found == m_Children.end() ? nullptr : &*found;

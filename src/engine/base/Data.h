@@ -54,6 +54,7 @@ public:
     /// A map's values in written order; each has its Key. Null counts as an empty map.
     const std::vector<Data>& Members() const;
     const std::string& Key() const { return m_Key; }
+    Data KeyAsValue() const;
     const Data* Find(std::string_view key) const;
     Data* Find(std::string_view key);
     /// The member must exist.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/base/Stream.h"
+
+namespace engine {
+
+/// A file of assets: an index, then one zstd frame for each. It is held in memory, still compressed.
+class Bundle final : public AssetSource, public std::enable_shared_from_this<Bundle> {
+public:
+    /// One file as it stands in a bundle. Compressing is the slow part of packing, so it can be done apart.
+    static Bytes Compress(const AssetFile& file);
+    /// The same files, in any order, give the same bytes.
+    static Bytes Pack(const std::vector<Bytes>& compressedFiles);
+    /// Null for anything but a whole bundle. Any thread may call it.
+    static std::shared_ptr<Bundle> Parse(Bytes bytes);
+
+    /// By file name without folder or extension. Nothing for a name that the bundle lacks.
+    AssetList Fetch(std::string_view name) const;
+    std::shared_ptr<AssetRequest> FetchAsync(std::string_view name) const;
+    /// Takes the bundle out of the library, as dropping it does. What was loaded from it lives on.
+    void Unload() const;
+
+    const std::vector<std::string>& Paths() const override { return m_Paths; }
+    AssetFile Read(const std::string& path) const override;
+    std::vector<std::string> Dependencies(const std::string& path) const override;
+
+private:
+    struct Entry {
+        std::vector<std::string> dependencies;
+        std::string_view meta;
+        uint64_t size;
+        std::string_view frame;
+    };
+
+    const Entry& EntryOf(const std::string& path) const;
+
+    Bytes m_Bytes;
+    std::vector<std::string> m_Paths;
+    std::vector<Entry> m_Entries;  ///< In the order of m_Paths; their views point into m_Bytes.
+};
+
+/// Opens a bundle on a worker and mounts it. It may be dropped at any time.
+class BundleRequest {
+public:
+    static std::shared_ptr<BundleRequest> Open(std::shared_ptr<Stream> stream);
+    static std::shared_ptr<BundleRequest> Open(const std::filesystem::path& file);
+
+    /// Turns true at the start of a frame.
+    bool IsDone() const { return m_Done; }
+    /// Null until done, and when the data was no bundle.
+    const std::shared_ptr<Bundle>& GetBundle() const { return m_Bundle; }
+
+private:
+    static std::shared_ptr<BundleRequest> Start(std::function<Bytes()> read);
+
+    bool m_Done = false;
+    std::shared_ptr<Bundle> m_Bundle;
+};
+
+}  // namespace engine
