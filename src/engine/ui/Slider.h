@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+/// The way in which a value grows.
+enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+/// It moves its fill and its handle by their anchors, each within its parent.
+class Slider : public Selectable, public DragHandler {
+public:
+    static void Reflect(Type<Slider>& type);
+
+    float Value() const { return m_Value; }
+    /// Clamps. A change fires onValueChanged inside this call.
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    float MinValue() const { return m_MinValue; }
+    float MaxValue() const { return m_MaxValue; }
+    void SetRange(float min, float max);
+    void SetWholeNumbers(bool on);
+    float NormalizedValue() const;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    Start DragStart() const override { return Start::AtOnce; }
+    void OnDrag(const PointerEvent& event) override;
+
+    BoundEvent<float> onValueChanged;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void PlaceParts();
+
+    float m_Value = 0.0f;
+    float m_MinValue = 0.0f;
+    float m_MaxValue = 1.0f;
+    bool m_WholeNumbers = false;
+    SlideDirection m_Direction = SlideDirection::LeftToRight;
+    Ref<RectTransform> m_Fill;
+    Ref<RectTransform> m_Handle;
+};
+
+}  // namespace engine
