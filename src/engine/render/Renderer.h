@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
@@ -10,7 +11,7 @@ class Camera;
 
 /// Something that cameras draw while it is active and enabled. Material N draws part N of its mesh.
 /// A derived class that overrides OnEnable or OnDisable calls these.
-class Renderer : public Component {
+class Renderer : public Component, public Animatable {
 public:
     struct Geometry {
         const Mesh* mesh = nullptr;  ///< Null draws nothing. It must stay as it is until the next Prepare.
@@ -55,6 +56,9 @@ public:
     void SetCastShadows(bool cast) { m_CastShadows = cast; }
     bool ReceiveShadows() const { return m_ReceiveShadows; }
     void SetReceiveShadows(bool receive) { m_ReceiveShadows = receive; }
+
+    /// "material._BaseColor": a property of all the renderer's own materials.
+    std::optional<AnimatedValue> FindAnimatedValue(std::string_view name) override;
 
     /// Called once for each camera that sees the node's layer, and only in frames that are drawn.
     virtual Geometry Prepare(const Camera& camera) = 0;

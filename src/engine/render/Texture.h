@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/TypeInfo.h"
 
 namespace engine {
 

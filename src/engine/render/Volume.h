@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -12,7 +13,6 @@ struct VolumeParameter {
     bool overrideState = false;
 
     void Override(T newValue) { *this = {newValue, true}; }
-    void ReadData(const Data& data, LoadContext& context) { Override(ReadAs<T>(data, context)); }
 
     void Blend(const VolumeParameter& other, float weight) {
         if (!other.overrideState) return;
@@ -27,6 +27,14 @@ struct VolumeParameter {
         if (other.overrideState) value = other.value;
     }
 };
+
+/// Lists a parameter in its effect's Reflect, for data and for animation.
+template <class Effect, class T>
+void ReflectParameter(Type<Effect>& type, std::string_view name, VolumeParameter<T> Effect::*parameter) {
+    type.Property(
+        name, [parameter](const Effect& effect) { return (effect.*parameter).value; },
+        [parameter](Effect& effect, T value) { (effect.*parameter).Override(value); });
+}
 
 /// The settings of one effect. Derive from VolumeEffectOf.
 class VolumeEffect : public Object {
@@ -68,7 +76,7 @@ public:
 };
 
 /// Applies a profile to all cameras with post-processing, while it is active and enabled.
-class Volume final : public Component {
+class Volume final : public Component, public Animatable {
 public:
     static void Reflect(Type<Volume>& type);
 
@@ -94,6 +102,9 @@ public:
     /// The profile as it stands; other volumes may use it too. May be null.
     const std::shared_ptr<VolumeProfile>& SharedProfile() const { return m_Profile; }
     void SetSharedProfile(std::shared_ptr<VolumeProfile> profile);
+
+    /// "Bloom.intensity": a parameter of the volume's own profile, which the clip then overrides.
+    std::optional<AnimatedValue> FindAnimatedValue(std::string_view name) override;
 
 private:
     /// Those that have a profile and a weight.
