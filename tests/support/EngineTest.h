@@ -73,7 +73,7 @@ protected:
     /// Adds a document, such as "Door.template" or "Hall.engine", to the resource folder.
     void AddDocument(const std::string& path, std::string_view yaml);
     void AddFile(const std::string& path, engine::Bytes bytes, std::string_view metaYaml = {});
-    /// Instantiates a template written in the test. It may instance the resource folder's templates.
+    /// Instantiates a template written in the test. It may instance those that the test added.
     engine::Ref<engine::SceneNode> Spawn(std::string_view yaml, engine::SceneNode* parent = nullptr);
 
     LogCapture m_Log;

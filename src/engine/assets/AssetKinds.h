@@ -25,4 +25,7 @@ const AssetKind* FindAssetKind(std::string_view extension);
 /// ".asset" is the extension for classes that need none of their own.
 void RegisterDocumentKind(std::string_view extension, const TypeInfo& type);
 
+/// Files whose bytes are a TextAsset.
+void RegisterTextKind(std::string_view extension);
+
 }  // namespace engine

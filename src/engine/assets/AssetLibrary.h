@@ -90,9 +90,9 @@ private:
     using SharedSource = std::shared_ptr<const AssetSource>;
 
     std::vector<SharedSource> Sources() const;
-    SharedSource SourceOf(std::string_view path) const;
     std::string ResourcePath(std::string_view path) const;
     std::shared_ptr<const AssetList> Loaded(std::string_view path) const;
+    std::shared_ptr<detail::PendingFile> Pending(std::string_view path);
     std::shared_ptr<const AssetList> Build(detail::PendingFile& file);
     void Gather(AssetRequest& request, const std::string& path, std::vector<std::string>& seen);
     void DeliverFinished();

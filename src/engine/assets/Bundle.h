@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -9,8 +8,8 @@
 
 namespace engine {
 
-/// A file of assets: an index, then one zstd frame for each. It is held in memory, still compressed.
-class Bundle final : public AssetSource, public std::enable_shared_from_this<Bundle> {
+/// A file of assets: each has an index record and a zstd frame. It is held in memory, still compressed.
+class Bundle final : public AssetSource {
 public:
     /// One file as it stands in a bundle. Compressing is the slow part of packing, so it can be done apart.
     static Bytes Compress(const AssetFile& file);

@@ -68,6 +68,7 @@ public:
     Data& Set(std::string_view key, Data value);
     Data& Append(Data item);
     void Erase(std::string_view key);
+    void SetText(std::string text) { m_Text = std::move(text); }
     /// The items or members, for editing.
     std::vector<Data>& Children() { return m_Children; }
     const std::vector<Data>& Children() const { return m_Children; }

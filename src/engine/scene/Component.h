@@ -65,6 +65,7 @@ private:
     const TypeInfo* m_Type = nullptr;
     bool m_Enabled = true;
     bool m_Awake = false;
+    bool m_Waking = false;
     bool m_Running = false;
     bool m_Dying = false;
     bool m_HasRoutines = false;

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<Object> ReadShared(const Data& data, Matcher matches, const TypeInfo& fallback);
 
 private:
+    SceneNode& FindNode(const Data& reference, std::string_view path) const;
+
     SceneNode* m_Node;
 };
 

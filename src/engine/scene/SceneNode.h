@@ -153,6 +153,7 @@ public:
 
 private:
     friend class Component;
+    friend class LoadContext;
     friend class NodeBuilder;
     friend class NodeCloner;
     friend class RectTransform;
@@ -178,6 +179,7 @@ private:
     static std::unique_ptr<SceneNode> MakeHolder(Scene* scene);
     bool IsHolder() const { return m_Parent == nullptr; }
     SceneNode& Holder() const;
+    static SceneNode& ParentOrActiveScene(SceneNode* parent);
 
     Component* FirstOwn(Matcher matches) const;
     Component* FirstBelow(Matcher matches, Inactive inactive) const;
@@ -186,9 +188,10 @@ private:
     std::vector<Component*> AllBelow(Matcher matches, Inactive inactive) const;
     void Collect(Matcher matches, Inactive inactive, std::vector<Component*>& found) const;
 
-    /// These two only build; RefreshActive wakes what they built.
+    /// These three only build; RefreshActive wakes what they built.
     SceneNode& AppendChild();
     Component& AppendComponent(const TypeInfo& type);
+    void CloneChildrenInto(SceneNode& holder) const;
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
 
@@ -196,6 +199,7 @@ private:
     std::unique_ptr<SceneNode> Detach();
     void DestroyChildren();
     void RemoveComponent(Component& component);
+    void SetWorldPose(Vector3 position, Quaternion rotation, Vector3 scale);
     void InvalidateWorld();
 
     std::string m_Name;

@@ -1,0 +1,84 @@
+#include "engine/scene/Engine.h"
+
+#include <chrono>
+
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/base/Clocks.h"
+#include "engine/base/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+void RegisterSceneTypes() {
+    RegisterTypes<SceneNode, RectTransform>();
+    RegisterDocumentKind(".template", TypeOf<Template>());
+    RegisterDocumentKind(".engine", TypeOf<SceneAsset>());
+    RegisterDocumentKind(".asset", TypeOf<Asset>());
+    for (const char* extension : {".txt", ".json", ".csv", ".bytes"}) RegisterTextKind(extension);
+}
+
+}  // namespace
+
+Engine::Engine() {
+    if (s_Current) throw std::logic_error("there is an engine already");
+    s_Current = this;
+    FrameClock::Reset();
+    RegisterSceneTypes();
+
+    // In this order, assets are delivered before scenes look at them, and these outlive all other services.
+    AssetLibrary::Get();
+    RoutineRunner::Get();
+    World::Get();
+    SceneManager::Get();
+}
+
+Engine::~Engine() {
+    SceneManager::Get().DestroyAllNodes();
+    while (!m_ServiceDeleters.empty()) {
+        if (World* world = FindService<World>()) world->FreeBuried();
+        const auto deleter = m_ServiceDeleters.back();
+        m_ServiceDeleters.pop_back();
+        deleter();
+    }
+    s_Current = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!s_Current) throw std::logic_error("there is no engine");
+    return *s_Current;
+}
+
+void Engine::AddStep(FrameStage stage, std::function<void()> step) {
+    m_Steps[static_cast<size_t>(stage)].push_back(std::move(step));
+}
+
+void Engine::Step() {
+    using Clock = std::chrono::steady_clock;
+    FrameClock::Advance();
+
+    std::array<double, kStageCount> seconds;
+    Clock::time_point before = Clock::now();
+    for (size_t stage = 0; stage < kStageCount; ++stage) {
+        for (size_t i = 0; i < m_Steps[stage].size(); ++i) Guarded("the frame loop", m_Steps[stage][i]);
+        const Clock::time_point after = Clock::now();
+        seconds[stage] = std::chrono::duration<double>(after - std::exchange(before, after)).count();
+    }
+    m_StageSeconds = seconds;
+    World::Get().FreeBuried();
+}
+
+void Engine::NotifyFocus(bool focused) {
+    World::Get().NotifyFocus(focused);
+}
+
+void Engine::Quit(int exitCode) {
+    if (!m_QuitHandler || m_QuitHandler()) Terminate(exitCode);
+}
+
+}  // namespace engine
