@@ -11,6 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
 set(GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 set(SHARE_DIR ${CMAKE_BINARY_DIR}/share/cardbinder)
+set(INDEX_DIR ${CMAKE_BINARY_DIR}/asset-index)
 
 # Game arithmetic must give the same floats everywhere, so nothing may be contracted or reordered.
 add_compile_options(-O2 -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread -pipe)

@@ -8,6 +8,8 @@
 #include "engine/base/Workers.h"
 #include "engine/scene/Instances.h"
 #include "engine/scene/Template.h"
+#include "pack/sources/ContentSources.h"
+#include "pack/sources/ProjectFolders.h"
 
 namespace test {
 
@@ -52,6 +54,8 @@ void MemorySource::Add(AssetFile file) {
 EngineTest::EngineTest() {
     Folders::Current() = Folders::Default();
     Folders::Current().persistent = m_DataFolder.Path();
+    const std::string settings = Folders::Current().readOnly + "/settings.json";
+    if (std::filesystem::exists(settings)) Settings::Load(settings);
     Random::Shared().Seed(1);
     Restart();
 }
@@ -110,8 +114,9 @@ Data EngineTest::Expand(std::string_view yaml, std::string_view file) const {
     return ExpandInstances(Data::FromYaml(yaml, file),
                            [this](const std::string& name) -> std::optional<Data> {
                                const std::string path = name + ".template";
-                               if (!m_Files->Contains(path)) return std::nullopt;
-                               return Data::FromBinary(m_Files->Read(path).bytes);
+                               if (m_Files->Contains(path)) return Data::FromBinary(m_Files->Read(path).bytes);
+static const tools::ContentSources sources(tools::ContentRoots());
+return sources.FindInstance(name);
                            });
 }
 

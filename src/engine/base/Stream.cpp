@@ -14,6 +14,10 @@ Bytes Stream::ReadToEnd() {
     return bytes;
 }
 
+void Stream::SetLength(int64_t) {
+    throw std::logic_error("this stream cannot be written");
+}
+
 int64_t Stream::SeekTarget(int64_t position, int64_t offset, SeekOrigin origin) const {
     const int64_t base = origin == SeekOrigin::Begin     ? 0
                          : origin == SeekOrigin::Current ? position

@@ -22,6 +22,9 @@ public:
     /// Returns the new position, which may lie past the end but not before the start.
     virtual int64_t Seek(int64_t offset, SeekOrigin origin) = 0;
     virtual int64_t Length() const = 0;
+    /// Cuts the stream off, or fills it up with zeros.
+    virtual void SetLength(int64_t length);
+    virtual bool CanWrite() const { return false; }
 
     int64_t Position() { return Seek(0, SeekOrigin::Current); }
     Bytes ReadToEnd();
@@ -38,6 +41,8 @@ public:
     void Write(std::span<char> buffer) override;
     int64_t Seek(int64_t offset, SeekOrigin origin) override;
     int64_t Length() const override { return static_cast<int64_t>(m_Bytes.size()); }
+    void SetLength(int64_t length) override { m_Bytes.resize(length); }
+    bool CanWrite() const override { return true; }
 
     const Bytes& Contents() const { return m_Bytes; }
 
