@@ -114,9 +114,10 @@ Data EngineTest::Expand(std::string_view yaml, std::string_view file) const {
     return ExpandInstances(Data::FromYaml(yaml, file),
                            [this](const std::string& name) -> std::optional<Data> {
                                const std::string path = name + ".template";
-                               if (m_Files->Contains(path)) return Data::FromBinary(m_Files->Read(path).bytes);
-static const tools::ContentSources sources(tools::ContentRoots());
-return sources.FindInstance(name);
+                               if (m_Files->Contains(path))
+                                   return Data::FromBinary(m_Files->Read(path).bytes);
+                               static const tools::ContentSources sources(tools::ContentRoots());
+                               return sources.FindInstance(name);
                            });
 }
 

@@ -86,8 +86,8 @@ TEST_F(ChangedFileChecker, CollectsErrorsAndKeepsTheRecordOfAMissingTarget) {
     QelChangedFileChecker checker = Check();
     checker.SetSource("main", source);
     checker.SetSource("other", "gone");
-    EXPECT_EQ(checker.ErrorText,
-              target + " : Aliasの二重登録です -> main\n" + target + " : 素材ファイルが見つかりません -> gone");
+    EXPECT_EQ(checker.ErrorText, target + " : Aliasの二重登録です -> main\n" + target +
+                                     " : 素材ファイルが見つかりません -> gone");
     EXPECT_FALSE(checker.RebuildFlag);
 
     fs::remove(target);

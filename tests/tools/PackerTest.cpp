@@ -46,7 +46,8 @@ public:
     /// Packs, and lists the outputs that were written anew.
     std::vector<std::string> Repack() const {
         const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
-        for (const std::string& file : tools::ListFiles(folder.Path())) fs::last_write_time(folder / file, past);
+        for (const std::string& file : tools::ListFiles(folder.Path()))
+            fs::last_write_time(folder / file, past);
         Pack();
         std::vector<std::string> files = tools::ListFiles(folder.Path());
         std::erase_if(files, [&](const auto& file) { return fs::last_write_time(folder / file) == past; });
@@ -59,8 +60,11 @@ public:
 const Files kSample = {
     {"library/Frame.template.yaml", "{name: Frame, Image: {sprite: 'Art/panel.png#Top'}}"},
     {"bundled/Art/panel.svg", kSvg},
-    {"bundled/Parts/Door.template.yaml", "{name: Door, instance: Frame, Sign: {text: notes.txt}}"},
+    {"bundled/Parts/Door.template.yaml",
+     "{name: Door, instance: Frame, "
+     "Sign: {text: notes.txt, next: Scenes/Hall.engine}}"},
     {"bundled/Scenes/Hall.engine.yaml", "[{name: Spawner, Spawner: {what: Parts/Door.template}}]"},
+    {"bundled/Parts/Door.meta.yaml", "{addresses: [next]}"},
     {"resources/notes.txt", "built in"},
     {"resources/notes.meta.yaml", "{loud: true}"},
     {"web/logo.svg", kSvg},
@@ -76,7 +80,8 @@ TEST(Packer, CompilesSourcesIntoEncipheredBundlesAndTheResourceFolder) {
     EXPECT_EQ(project.Read("share/server/logo.png"), panel.bytes);
 
     const engine::AssetFile door = project.Open("parts.engine3d")->Read("Parts/Door.template");
-    EXPECT_EQ(Data::FromBinary(door.bytes)["Image"]["sprite"].Where(), "assets/library/Frame.template.yaml:1");
+    EXPECT_EQ(Data::FromBinary(door.bytes)["Image"]["sprite"].Where(),
+              "assets/library/Frame.template.yaml:1");
     EXPECT_THAT(door.dependencies, ElementsAre("Art/panel.png", "notes.txt"));
 
     const auto resources = Bundle::Parse(project.Read("share/app/resources.bundle"));
@@ -89,7 +94,8 @@ TEST(Packer, TablesAndListsAgreeOnNumbersAndCloseDependencies) {
     project.Pack();
 
     const std::vector<std::string> names = project.Json("share/app/FAT/FAT_FNAMES.json")["FileName"];
-    ASSERT_THAT(names, ElementsAre("dummy.engine3d", "art.engine3d", "parts.engine3d", "scenes_hall.engine3d"));
+    ASSERT_THAT(names,
+                ElementsAre("dummy.engine3d", "art.engine3d", "parts.engine3d", "scenes_hall.engine3d"));
     EXPECT_THAT(project.Read("index/ASSET_IDX.autogen.h"), HasSubstr("_DUMMY_ASSET\t= 0;"));
     EXPECT_THAT(project.Read("index/ASSET_IDX.autogen.h"), HasSubstr("_SCENES_HALL_ENGINE\t= 3;"));
     EXPECT_THAT(project.Read("index/ASSET_IDX.h"), HasSubstr("NUM = 5;"));
@@ -136,7 +142,8 @@ TEST(Packer, RewritesOnlyWhatChangedAndRemovesWhatIsGone) {
 TEST(Packer, RefusesBadContentAndNamesTheFile) {
     const std::string longFolder = std::string(130, 'a') + "/" + std::string(130, 'b');
     const std::pair<Files, std::string> cases[] = {
-        {{{"bundled/A/x.txt", ""}, {"resources/B/x.json", ""}}, "x.json: the name x is taken by assets/bundled"},
+        {{{"bundled/A/x.txt", ""}, {"resources/B/x.json", ""}},
+         "x.json: the name x is taken by assets/bundled"},
         {{{"bundled/A/x-y.txt", ""}, {"bundled/A/x_y.txt", ""}}, "x_y.txt: the constant _A_X_Y_TXT"},
         {{{"bundled/A/a.txt", ""}}, "a.txt: the name a is taken by the bundle a.engine3d"},
         {{{"bundled/A/x y.txt", ""}}, "x y.txt: an asset path may only"},

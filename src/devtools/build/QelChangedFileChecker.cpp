@@ -77,7 +77,8 @@ void QelChangedFileChecker::SetSource(const std::string& _SourceAlias, const std
         return AddError(fmt::format("{0} : Aliasの二重登録です -> {1}", target, _SourceAlias));
     }
     const std::optional<std::string> time = WriteTimeOf(_SourceFileName);
-    if (!time) return AddError(fmt::format("{0} : 素材ファイルが見つかりません -> {1}", target, _SourceFileName));
+    if (!time)
+        return AddError(fmt::format("{0} : 素材ファイルが見つかりません -> {1}", target, _SourceFileName));
 
     DependChecking.Sources.push_back({_SourceAlias, _SourceFileName, *time});
     if (!before || before->FileName != _SourceFileName || before->Utime != time) RebuildFlag = true;

@@ -70,7 +70,8 @@ bool QelPartialStringPackerGenerator::Generate(const std::string& DefFileName,
 
 std::string QelPartialStringPackerGenerator::DefaultStrToKeyword(const std::string& text) {
     std::string keyword = "_" + engine::ToUpper(text);
-    std::ranges::replace_if(keyword, [](char c) { return c == '.' || c == '/' || c == '-'; }, '_');
+    std::ranges::replace_if(
+        keyword, [](char c) { return c == '.' || c == '/' || c == '-'; }, '_');
     return keyword;
 }
 

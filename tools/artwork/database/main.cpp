@@ -86,6 +86,8 @@ void Generate(tools::Generator& out) {
     out.Write("include/generated/BARCODE.h", BarcodeHeader(game));
     out.Write("include/generated/CHAR_NO.h", CharNoHeader(game));
     out.Write("resources/Data/CardDataCharNo.asset.yaml", MasterRows(game));
+    out.Write("resources/Data/CardDataCharNo.meta.yaml",
+              "addresses: [HenshinPath, SpAttackPath, SoundPath]\n");
     out.Write("library/Data/MobileSettingMgr.template.yaml", MobileSettings(game));
 }
 

@@ -69,7 +69,8 @@ void Catalog::LinkBundles(const ContentSources& sources, const std::vector<std::
     for (size_t index = 0; index < assets.size(); ++index) {
         const Asset& user = assets[index];
         for (const std::string& path : named[index]) {
-            const Asset& used = *std::ranges::lower_bound(assets.begin() + 1, assets.end(), path, {}, &Asset::path);
+            const Asset& used =
+                *std::ranges::lower_bound(assets.begin() + 1, assets.end(), path, {}, &Asset::path);
             if (used.bundle == 0 || used.bundle == user.bundle) continue;
             if (user.path.ends_with(".anim")) {
                 sources.FileOf(user.path).Fail("a clip is loaded without other bundles, but needs " + path);

@@ -124,10 +124,11 @@ private:
                                                                        m_Catalog.AssetPaths());
         m_Share.Write("app/ASSET_IDX.autogen.psp", ReadSource(table));
         m_Index.Write("ASSET_IDX.autogen.h", ReadSource(header));
-        m_Index.Write("ASSET_IDX.h", fmt::format("// Written by cardbinder-pack.\n#pragma once\n\n"
-                                                 "#include \"ASSET_IDX.autogen.h\"\n\n"
-                                                 "namespace ASSET_IDX {{\ninline constexpr int NUM = {};\n}}\n",
-                                                 m_Catalog.assets.size()));
+        m_Index.Write("ASSET_IDX.h",
+                      fmt::format("// Written by cardbinder-pack.\n#pragma once\n\n"
+                                  "#include \"ASSET_IDX.autogen.h\"\n\n"
+                                  "namespace ASSET_IDX {{\ninline constexpr int NUM = {};\n}}\n",
+                                  m_Catalog.assets.size()));
     }
 
     void WriteBundleTable() {
@@ -144,7 +145,8 @@ private:
             revisions.push_back(fmt::format(R"({{"FileSize": {}, "Revision": 1}})", size));
             if (bundle != 0) forced.push_back(fmt::format(R"({{"FatIdx": {}, "Ver": {}}})", bundle, hash));
         }
-        m_Share.Write("app/FAT/FAT_FNAMES.json", fmt::format("{{\n  \"FileName\": {}\n}}\n", JsonList(names)));
+        m_Share.Write("app/FAT/FAT_FNAMES.json",
+                      fmt::format("{{\n  \"FileName\": {}\n}}\n", JsonList(names)));
         m_Share.Write(m_Served + "FAT_FILEINFO.json",
                       fmt::format("{{\n  \"AppVer\": \"{}\",\n  \"pDataList\": {}\n}}\n", m_Rules.Version(),
                                   JsonList(revisions)));

@@ -66,10 +66,11 @@ engine::AssetFile ContentSources::Read(const std::string& path) const {
     const SourceFile& file = found->second.file;
 
     engine::AssetFile asset{path};
+    if (found->second.options) asset.meta = found->second.options->ReadYaml();
     std::set<std::string> dependencies;
     if (file.path.ends_with(".yaml")) {
         const Data document = CompileDocument(path, file);
-        CollectNamedAssets(document, path, dependencies);
+        CollectNamedAssets(document, asset, dependencies);
         asset.bytes = document.ToBinary();
     } else if (file.path.ends_with(".svg")) {
         const engine::Bytes svg = file.Read();
@@ -81,8 +82,6 @@ engine::AssetFile ContentSources::Read(const std::string& path) const {
         asset.bytes = file.Read();
         if (path.ends_with(".glb")) dependencies = MaterialsOf(asset);
     }
-    if (found->second.options) asset.meta = found->second.options->ReadYaml();
-    CollectNamedAssets(asset.meta, path, dependencies);
     asset.dependencies.assign(dependencies.begin(), dependencies.end());
     return asset;
 }
@@ -106,15 +105,21 @@ Data ContentSources::CompileDocument(const std::string& path, const SourceFile& 
     return engine::ExpandInstances(document, [this](const std::string& name) { return FindInstance(name); });
 }
 
-void ContentSources::CollectNamedAssets(const Data& data, const std::string& user,
+void ContentSources::CollectNamedAssets(const Data& data, const engine::AssetFile& user,
                                         std::set<std::string>& found) const {
+    for (const Data& key : user.meta.Optional("addresses").Items()) {
+        if (key.Text() == data.Key()) return;
+    }
     for (const Data& child : data.Children()) CollectNamedAssets(child, user, found);
     if (!data.IsScalar()) return;
 
     const std::string path = data.Text().substr(0, data.Text().find('#'));
-    if (path == user || !Contains(path)) return;
-    if (IsBundled(path) && m_Assets.at(user).area == Area::Resources) {
-        data.Fail(fmt::format("{} is in the resource folder, and may not refer to the bundled {}", user, path));
+    if (path == user.path || !Contains(path)) return;
+    if (IsBundled(path) && m_Assets.at(user.path).area == Area::Resources) {
+        data.Fail(
+            fmt::format("{} is in the resource folder, and may not refer to the bundled {} "
+                        "(if this is only a text, see \"addresses\" in docs/content.md)",
+                        user.path, path));
     }
     found.insert(path);
 }

@@ -38,7 +38,7 @@ private:
     void AddArea(Area area, std::vector<SourceFile> files);
     void AddOptions(Area area, const SourceFile& file);
     engine::Data CompileDocument(const std::string& path, const SourceFile& file) const;
-    void CollectNamedAssets(const engine::Data& data, const std::string& user,
+    void CollectNamedAssets(const engine::Data& data, const engine::AssetFile& user,
                             std::set<std::string>& found) const;
     std::set<std::string> MaterialsOf(const engine::AssetFile& model) const;
 

@@ -43,9 +43,9 @@ Bytes Render(std::string_view svg, std::string_view name) {
         std::min(area.width, area.height) < 1.0 || std::max(area.width, area.height) > kMaxSide) {
         throw failure(fmt::format("the root needs a width and a height of 1 to {} pixels", kMaxSide));
     }
-    const auto surface = Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::lround(area.width),
-                                                        std::lround(area.height)),
-                             cairo_surface_destroy);
+    const auto surface = Own(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::lround(area.width), std::lround(area.height)),
+        cairo_surface_destroy);
     const auto canvas = Own(cairo_create(surface.get()), cairo_destroy);
 
     Bytes png;
@@ -74,8 +74,8 @@ std::string SvgOptions(std::string_view svg) {
     if (tag.empty()) return {};
 
     std::string options(tag.substr(1, tag.find(tag.front(), 1) - 1));
-    for (const auto& [entity, character] : {std::pair{"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"},
-                                            {"&gt;", ">"}, {"&amp;", "&"}}) {
+    for (const auto& [entity, character] :
+         {std::pair{"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
         options = engine::ReplaceAll(options, entity, character);
     }
     return options;
