@@ -1,7 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/media/MediaTypes.h"
+
 namespace engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+    RegisterMediaTypes();
+}
 
 }  // namespace engine

@@ -12,13 +12,16 @@ constexpr double kTurn = 2 * std::numbers::pi;
 }  // namespace
 
 engine::Bytes ToneWav(float pitch, float seconds, int rate) {
-    const auto bytesOf = [](auto value) { return engine::Bytes(reinterpret_cast<char*>(&value), sizeof value); };
+    const auto bytesOf = [](auto value) {
+        return engine::Bytes(reinterpret_cast<char*>(&value), sizeof value);
+    };
     const auto count = static_cast<int>(std::lround(seconds * static_cast<float>(rate)));
     engine::Bytes file = "RIFF" + bytesOf(36 + count * 2) + "WAVEfmt " + bytesOf(16) + bytesOf(int16_t{1}) +
                          bytesOf(int16_t{1}) + bytesOf(rate) + bytesOf(rate * 2) + bytesOf(int16_t{2}) +
                          bytesOf(int16_t{16}) + "data" + bytesOf(count * 2);
     for (int i = 0; i < count; ++i) {
-        file += bytesOf(static_cast<int16_t>(std::lround(32768 * kToneAmplitude * std::sin(kTurn * pitch * i / rate))));
+        file += bytesOf(
+            static_cast<int16_t>(std::lround(32768 * kToneAmplitude * std::sin(kTurn * pitch * i / rate))));
     }
     return file;
 }

@@ -21,8 +21,8 @@ void AudioMixer::AddGroup(const Data& data, const AudioMixerGroup* parent) {
     for (const Data& child : data.Optional("groups").Items()) AddGroup(child, group.get());
 }
 
-std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindGroups(std::string_view path) const {
-    std::vector<std::shared_ptr<AudioMixerGroup>> found;
+AudioMixer::Groups AudioMixer::FindGroups(std::string_view path) const {
+    Groups found;
     for (const auto& group : m_Groups) {
         if (group->Path() == path) found.push_back(group);
     }

@@ -25,16 +25,18 @@ private:
 /// "Main.mixer#Music".
 class AudioMixer : public Asset {
 public:
+    using Groups = std::vector<std::shared_ptr<AudioMixerGroup>>;
+
     /// The mixer, then its groups.
     static AssetList FromData(const Data& topGroup);
 
     /// The groups with exactly that path.
-    std::vector<std::shared_ptr<AudioMixerGroup>> FindGroups(std::string_view path) const;
+    Groups FindGroups(std::string_view path) const;
 
 private:
     void AddGroup(const Data& data, const AudioMixerGroup* parent);
 
-    std::vector<std::shared_ptr<AudioMixerGroup>> m_Groups;
+    Groups m_Groups;
 };
 
 }  // namespace engine

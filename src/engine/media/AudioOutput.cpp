@@ -4,8 +4,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/base/Clocks.h"
 #include "engine/base/Log.h"
@@ -13,6 +15,21 @@
 #include "engine/scene/Engine.h"
 
 namespace engine {
+namespace {
+
+/// Each sound system that OpenAL tries in vain prints lines of its own, and has no switch for that.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
+}  // namespace
 
 class AudioOutput::Device {
 public:
@@ -35,7 +52,9 @@ public:
     ALCcontext* context = nullptr;
 };
 
-AudioOutput& AudioOutput::Get() { return Engine::Service<AudioOutput>(); }
+AudioOutput& AudioOutput::Get() {
+    return Engine::Service<AudioOutput>();
+}
 
 AudioOutput::AudioOutput() {
     Engine::Get().AddStep(FrameStage::Simulation, [this] { Step(); });
@@ -48,14 +67,18 @@ AudioOutput::~AudioOutput() {
 void AudioOutput::OpenDevice() {
     m_RealTime = true;
     m_LastStepTime = WallClock::Seconds();
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    m_Device = Device::Start(alcOpenDevice(nullptr), nullptr);
+    m_Device = Device::Start(OpenDefaultDeviceQuietly(), nullptr);
     if (!m_Device) Log::Notice(LogLevel::Warning, "There is no sound device; running without sound.");
 }
 
 void AudioOutput::OpenLoopback() {
-    constexpr ALCint kFormat[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kAudioRate, 0};
+    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                  ALC_STEREO_SOFT,
+                                  ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT,
+                                  ALC_FREQUENCY,
+                                  kAudioRate,
+                                  0};
     m_Device = Device::Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
     if (!m_Device) throw std::runtime_error("OpenAL has no loopback device");
 }

@@ -52,7 +52,9 @@ void AudioSource::Play() {
     ApplySettings();
 }
 
-void AudioSource::Stop() { m_Playback = nullptr; }
+void AudioSource::Stop() {
+    m_Playback = nullptr;
+}
 
 void AudioSource::Pause() {
     if (m_Playback) m_Playback->paused = true;
@@ -62,7 +64,9 @@ void AudioSource::Resume() {
     if (m_Playback) m_Playback->paused = false;
 }
 
-bool AudioSource::IsPlaying() const { return m_Playback && !m_Playback->HasEnded() && !m_Playback->paused; }
+bool AudioSource::IsPlaying() const {
+    return m_Playback && !m_Playback->HasEnded() && !m_Playback->paused;
+}
 
 float AudioSource::Position() const {
     return m_Playback && !m_Playback->HasEnded() ? static_cast<float>(m_Playback->Position()) : 0;

@@ -11,8 +11,6 @@ extern "C" {
 #include <span>
 #include <stdexcept>
 
-
-
 namespace engine {
 namespace {
 
@@ -43,7 +41,8 @@ struct MemoryFile {
     static int Read(void* self, uint8_t* buffer, int size) {
         auto& file = *static_cast<MemoryFile*>(self);
         if (file.position >= std::ssize(*file.bytes)) return AVERROR_EOF;
-        const auto count = static_cast<int>(file.bytes->copy(reinterpret_cast<char*>(buffer), size, file.position));
+        const auto count =
+            static_cast<int>(file.bytes->copy(reinterpret_cast<char*>(buffer), size, file.position));
         file.position += count;
         return count;
     }
@@ -126,8 +125,8 @@ private:
         std::string address;
         if (input.bytes) {
             constexpr int kBufferSize = 16384;
-            io.reset(avio_alloc_context(static_cast<uint8_t*>(av_malloc(kBufferSize)), kBufferSize, 0, &memory,
-                                        MemoryFile::Read, nullptr, MemoryFile::Seek));
+            io.reset(avio_alloc_context(static_cast<uint8_t*>(av_malloc(kBufferSize)), kBufferSize, 0,
+                                        &memory, MemoryFile::Read, nullptr, MemoryFile::Seek));
             opened->pb = io.get();
         } else {
             address = format && (format->flags & AVFMT_NOFILE) ? input.path : "file:" + input.path;
@@ -144,7 +143,9 @@ AudioDecoder::AudioDecoder(const MediaInput& input)
 
 AudioDecoder::~AudioDecoder() = default;
 
-double AudioDecoder::Seconds() const { return m_Track->Seconds(); }
+double AudioDecoder::Seconds() const {
+    return m_Track->Seconds();
+}
 
 bool AudioDecoder::Read(std::vector<StereoSample>& samples) {
     const bool more = m_Track->NextFrame();
@@ -186,8 +187,12 @@ VideoDecoder::VideoDecoder(const MediaInput& input)
 
 VideoDecoder::~VideoDecoder() = default;
 
-int VideoDecoder::Width() const { return m_Track->stream->codecpar->width; }
-int VideoDecoder::Height() const { return m_Track->stream->codecpar->height; }
+int VideoDecoder::Width() const {
+    return m_Track->stream->codecpar->width;
+}
+int VideoDecoder::Height() const {
+    return m_Track->stream->codecpar->height;
+}
 
 double VideoDecoder::FrameRate() const {
     const AVRational rate = av_guess_frame_rate(m_Track->file.get(), m_Track->stream, nullptr);
@@ -203,7 +208,9 @@ bool VideoDecoder::HasSound() const {
     return av_find_best_stream(m_Track->file.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
 }
 
-bool VideoDecoder::Next() { return m_Track->NextFrame(); }
+bool VideoDecoder::Next() {
+    return m_Track->NextFrame();
+}
 
 std::vector<uint8_t> VideoDecoder::Pixels(int width, int height) {
     const AVFrame& frame = *m_Track->frame;

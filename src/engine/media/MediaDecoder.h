@@ -8,8 +8,8 @@
 
 #include "engine/base/Files.h"
 
-// Decoders for whatever FFmpeg reads. One thread at a time may use a decoder, and it need not be the main one.
-// Each throws std::runtime_error when its input cannot be opened or turns out to be damaged.
+// Decoders for whatever FFmpeg reads. One thread at a time may use a decoder, and it need not be the main
+// one. Each throws std::runtime_error when its input cannot be opened or turns out to be damaged.
 namespace engine {
 
 /// A file in memory, or else a file or a device by its path.

@@ -20,10 +20,11 @@ AssetKind ClipKind() {
 void RegisterMediaTypes() {
     RegisterTypes<AudioSource>();
     for (const char* extension : {".wav", ".ogg"}) RegisterAssetKind(extension, ClipKind<AudioClip>());
-    for (const char* extension : {".mp4", ".webm", ".mkv"}) RegisterAssetKind(extension, ClipKind<VideoClip>());
+    for (const char* extension : {".mp4", ".webm", ".mkv"})
+        RegisterAssetKind(extension, ClipKind<VideoClip>());
     RegisterAssetKind(".mixer", {.build = [](AssetFile& file, std::any&) {
-        return AudioMixer::FromData(Data::FromBinary(file.bytes));
-    }});
+                          return AudioMixer::FromData(Data::FromBinary(file.bytes));
+                      }});
 }
 
 }  // namespace engine

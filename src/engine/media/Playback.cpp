@@ -119,7 +119,9 @@ Playback::Playback(std::shared_ptr<const AudioClip> clip, double start)
     AudioOutput::Get().m_Playbacks.Add(this);
 }
 
-Playback::~Playback() { End(); }
+Playback::~Playback() {
+    End();
+}
 
 void Playback::End() {
     m_Ended = true;
@@ -128,7 +130,8 @@ void Playback::End() {
 }
 
 void Playback::Feed() {
-    if (!m_Started && AudioOutput::Get().IsAudible()) m_Channel = std::make_unique<Channel>(*m_Clip, m_Position);
+    if (!m_Started && AudioOutput::Get().IsAudible())
+        m_Channel = std::make_unique<Channel>(*m_Clip, m_Position);
     m_Started = true;
     try {
         if (m_Channel) m_Channel->Feed(*this);

@@ -34,9 +34,11 @@ protected:
 
 TEST_F(AudioTest, VolumeSetAfterPlayHoldsFromTheFirstFrameAndGroupsScaleIt) {
     AudioOutput::Get().OpenLoopback();
-    AddDocument("Desk.mixer", "{name: Top, volume: 0.5, groups: [{name: VOCAL_IN}, {name: IN, volume: 0.5}]}");
+    AddDocument("Desk.mixer",
+                "{name: Top, volume: 0.5, groups: [{name: VOCAL_IN}, {name: IN, volume: 0.5}]}");
     AddFile("Tone.wav", ToneWav(kPitch, 1, 22050));
-    const auto source = Spawn("{name: S, AudioSource: {clip: Tone.wav, output: Desk.mixer#IN}}")->GetComponent<AudioSource>();
+    const auto source =
+        Spawn("{name: S, AudioSource: {clip: Tone.wav, output: Desk.mixer#IN}}")->GetComponent<AudioSource>();
     const auto mixer = AssetLibrary::Get().Load<AudioMixer>("Desk.mixer");
     EXPECT_THAT(mixer->FindGroups("Top/IN"), testing::ElementsAre(source->Output()));
     EXPECT_THAT(mixer->FindGroups("IN"), testing::IsEmpty());
