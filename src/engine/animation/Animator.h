@@ -121,7 +121,6 @@ private:
     void OnDisable() override;
 
     void StepFrame();
-    bool IsCulled() const;
     void Rewind();
     const std::shared_ptr<PoseBlender>& Blender();
     /// The layer and the state, or nothing.
