@@ -57,7 +57,8 @@ AnimationTrack NameTrack(const Data& data) {
     return track;
 }
 
-AnimationTrack VectorTrack(std::string node, std::string property, const std::vector<Keyframe<Vector3>>& keys) {
+AnimationTrack VectorTrack(std::string node, std::string property,
+                           const std::vector<Keyframe<Vector3>>& keys) {
     AnimationTrack track;
     track.node = std::move(node);
     track.property = std::move(property);
@@ -102,7 +103,8 @@ void AnimationClip::ReadTrack(const Data& data, Ease ease) {
         }
     }
     if (track.keys.size() != track.written.size()) track.keys.clear();
-    if (track.channel >= 0 && (width > 0 || track.keys.empty())) data.Fail("one channel takes single numbers");
+    if (track.channel >= 0 && (width > 0 || track.keys.empty()))
+        data.Fail("one channel takes single numbers");
     if (width > 0) track.width = width;
     AddTrack(std::move(track));
 }

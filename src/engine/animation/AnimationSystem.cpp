@@ -4,7 +4,6 @@
 #include "engine/animation/SimpleAnimation.h"
 #include "engine/animation/SpringBoneManager.h"
 #include "engine/base/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -39,8 +38,10 @@ void AnimationSystem::StepGraphs() {
 
 bool AnimationSystem::IsCulled(const SceneNode& node, AnimatorCullingMode mode) {
     if (mode == AnimatorCullingMode::AlwaysAnimate) return false;
-    return std::ranges::none_of(node.GetComponentsInChildren<Renderer>(),
-                                [](const Ref<Renderer>& renderer) { return renderer->IsActiveAndEnabled(); });
+    // By name, because rendering builds on animation and not the other way round.
+    return std::ranges::none_of(node.GetComponentsInChildren<Component>(), [](const Ref<Component>& c) {
+        return c->IsActiveAndEnabled() && c->GetType().IsNamed("Renderer");
+    });
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ bool Loops(const State& state) {
 
 /// The normalised time at which a playback that went from `before` to `after` may leave, if it has got there.
 /// A looping state offers its exit once a lap.
-std::optional<double> ExitReached(const State& state, const Transition& transition, double before, double after) {
+std::optional<double> ExitReached(const State& state, const Transition& transition, double before,
+                                  double after) {
     if (!transition.exitTime) return after;
     double exit = *transition.exitTime;
     if (Loops(state) && !transition.conditions.empty() && before > exit) exit += std::ceil(before - exit);
@@ -43,7 +44,8 @@ void Animator::Reflect(Type<Animator>& type) {
 
 // A controller's own keys may stand among the animator's, and then build on `controller`.
 void Animator::ReadData(const Data& data, LoadContext& context) {
-    const std::initializer_list<std::string_view> controllerKeys{"parameters", "states", "default", "any", "layers"};
+    const std::initializer_list<std::string_view> controllerKeys{"parameters", "states", "default", "any",
+                                                                 "layers"};
     Data own;
     for (const std::string_view key : controllerKeys) {
         if (const Data* member = data.Find(key)) own.Set(key, *member);
@@ -72,7 +74,8 @@ void Animator::SetApplyRootMotion(bool apply) {
 }
 
 const std::shared_ptr<PoseBlender>& Animator::Blender() {
-    if (!m_Blender) m_Blender = std::make_shared<PoseBlender>(m_Avatar ? m_Avatar.Get() : Node(), m_ApplyRootMotion);
+    if (!m_Blender)
+        m_Blender = std::make_shared<PoseBlender>(m_Avatar ? m_Avatar.Get() : Node(), m_ApplyRootMotion);
     return m_Blender;
 }
 
@@ -128,7 +131,8 @@ void Animator::Play(std::string_view state, int layer) {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    if (const auto place = LocateOrWarn(state, layer)) Submit(place->first, {{place->second, normalizedTime}});
+    if (const auto place = LocateOrWarn(state, layer))
+        Submit(place->first, {{place->second, normalizedTime}});
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
@@ -246,7 +250,8 @@ bool Animator::Passes(const Transition& transition) const {
 
 void Animator::Take(Layer& layer, const Transition& transition) {
     for (const AnimatorController::Condition& condition : transition.conditions) {
-        if (m_Controller->Parameters()[condition.parameter].isTrigger) m_Parameters[condition.parameter] = 0.0f;
+        if (m_Controller->Parameters()[condition.parameter].isTrigger)
+            m_Parameters[condition.parameter] = 0.0f;
     }
     Enter(layer, {{transition.to}, transition.fade});
 }
@@ -286,7 +291,8 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
 }
 
 std::shared_ptr<AnimationClip> Animator::CurrentClip(int layer) const {
-    const State* state = layer >= 0 && layer < LayerCount() ? StateOf(layer, m_Layers[layer].current) : nullptr;
+    const State* state =
+        layer >= 0 && layer < LayerCount() ? StateOf(layer, m_Layers[layer].current) : nullptr;
     return state ? state->clip : nullptr;
 }
 

@@ -86,7 +86,8 @@ void AnimatorController::ReadLayer(const std::string& name, const Data& data, Lo
     if (const Data* first = data.Find("default")) layer.defaultState = StateNamedBy(layer, *first);
     for (const Data& item : data.Optional("any").Items()) {
         layer.anyStateTransitions.push_back(ReadTransition(layer, item));
-        if (!item.Find("if") || item.Find("exit")) item.Fail("a transition from any state needs if, and no exit");
+        if (!item.Find("if") || item.Find("exit"))
+            item.Fail("a transition from any state needs if, and no exit");
     }
 }
 
@@ -116,7 +117,8 @@ void AnimatorController::ReadState(Layer& layer, const Data& data, LoadContext& 
     }
 }
 
-AnimatorController::Transition AnimatorController::ReadTransition(const Layer& layer, const Data& data) const {
+AnimatorController::Transition AnimatorController::ReadTransition(const Layer& layer,
+                                                                  const Data& data) const {
     data.AllowOnly({"to", "if", "exit", "fade"});
     Transition transition;
     transition.to = StateNamedBy(layer, data["to"]);

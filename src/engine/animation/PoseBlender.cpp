@@ -147,8 +147,8 @@ void PoseBlender::Accumulate(Slot& slot, const AnimationTrack& track, float time
 
     Vector4 value = SampleKeys(track.keys, time);
     if (slot.blend == Blend::Rotation) value = Towards(value, slot.sum);
-    if (track.relative || (m_RootMotion && track.node.empty() && track.component.empty() &&
-                           track.property == "position")) {
+    if (track.relative ||
+        (m_RootMotion && track.node.empty() && track.component.empty() && track.property == "position")) {
         value += slot.rest;
     }
     const int end = track.channel < 0 ? track.width : track.channel + 1;
@@ -203,7 +203,8 @@ void PoseBlender::Send(const AnimationEvent& event) const {
 
     bool received = false;
     SceneNode* node = FindNode(m_Root, event.target);
-    for (const Ref<Component>& component : node ? node->GetComponents<Component>() : std::vector<Ref<Component>>()) {
+    for (const Ref<Component>& component :
+         node ? node->GetComponents<Component>() : std::vector<Ref<Component>>()) {
         if (!component || (!className.empty() && !component->GetType().IsNamed(className))) continue;
         const MethodInfo* method = component->GetType().FindMethod(methodName);
         if (!method) continue;

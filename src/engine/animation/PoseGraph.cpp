@@ -38,7 +38,8 @@ struct PoseNode::Body {
         for (const Input& input : inputs) total += input.source.IsValid() ? input.weight : 0.0f;
         for (const Input& input : inputs) {
             if (const auto source = input.source.m_Body.lock()) {
-                source->Evaluate(seconds, total > 0.0f ? weight * input.weight / total : 0.0f, blender, events);
+                source->Evaluate(seconds, total > 0.0f ? weight * input.weight / total : 0.0f, blender,
+                                 events);
             }
         }
     }

@@ -39,7 +39,8 @@ void SpringBoneManager::OnDisable() {
 
 void SpringBoneManager::Reset() {
     for (const Joint& joint : m_Joints) {
-        if (joint.node && joint.node->LocalRotation() == joint.written) joint.node->SetLocalRotation(joint.posed);
+        if (joint.node && joint.node->LocalRotation() == joint.written)
+            joint.node->SetLocalRotation(joint.posed);
     }
     m_Joints.clear();
 }
@@ -51,7 +52,8 @@ void SpringBoneManager::BuildJoints() {
             // The last bone goes on as it came.
             const Vector3 tip =
                 next ? next->LocalPosition() : glm::inverse(bone->LocalRotation()) * bone->LocalPosition();
-            m_Joints.push_back({bone, tip, bone->LocalRotation(), bone->LocalRotation(), bone->TransformPoint(tip)});
+            m_Joints.push_back(
+                {bone, tip, bone->LocalRotation(), bone->LocalRotation(), bone->TransformPoint(tip)});
             bone = next;
         }
     }
@@ -90,7 +92,8 @@ void SpringBoneManager::Swing(Joint& joint, float seconds) const {
         if (!collider.node) continue;
         const Vector3 center = collider.node->TransformPoint(collider.offset);
         const float radius = collider.radius * std::abs(collider.node->LossyScale().x);
-        if (glm::distance(joint.tip, center) < radius) joint.tip = center + Normalized(joint.tip - center) * radius;
+        if (glm::distance(joint.tip, center) < radius)
+            joint.tip = center + Normalized(joint.tip - center) * radius;
     }
     joint.tip = head + RotateTowards(target - head, joint.tip - head, glm::radians(m_MaxAngle));
     node.SetRotation(FromToRotation(target - head, joint.tip - head) * node.Rotation());

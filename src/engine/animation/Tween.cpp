@@ -63,7 +63,8 @@ private:
             State& state = *running[i];
             if (!state.IsPlaying()) continue;
             state.elapsed += state.unscaled ? FrameClock::UnscaledDelta() : FrameClock::Delta();
-            const float progress = state.duration > 0.0f ? static_cast<float>(state.elapsed / state.duration) : 1.0f;
+            const float progress =
+                state.duration > 0.0f ? static_cast<float>(state.elapsed / state.duration) : 1.0f;
             Guarded("a tween", [&] { state.MoveTo(progress); });
         }
         for (size_t i = 0; i < running.size(); ++i) {

@@ -48,8 +48,10 @@ protected:
     }
 
     void Make(const std::string& animator) {
-        m_Node = Spawn("name: Root\nLamp: {}\nchildren: [{name: Arm, rect: {position: [10, 20]}, Lamp: {}}]\n"
-                       "Animator: " + animator);
+        m_Node = Spawn(
+            "name: Root\nLamp: {}\nchildren: [{name: Arm, rect: {position: [10, 20]}, Lamp: {}}]\n"
+            "Animator: " +
+            animator);
         m_Animator = m_Node->GetComponent<Animator>();
         m_Lamp = m_Node->GetComponent<Lamp>();
         m_Arm = m_Node->Find("Arm");
@@ -108,7 +110,9 @@ TEST_F(AnimatorTest, MistakesAreReportedWithTheirPlace) {
         EXPECT_THAT([&] { AnimatorController::FromYaml(yaml); }, ThrowsMessage<DataError>(HasSubstr(reason)));
     }
 
-    Make("{states: {In: {events: {0: Nobody}, tracks: {Leg/scale: 1, Bulb.x1: 1, Lamp.watts: 1, Lamp.power: 3}}}}");
+    Make(
+        "{states: {In: {events: {0: Nobody}, tracks: {Leg/scale: 1, Bulb.x1: 1, Lamp.watts: 1, Lamp.power: "
+        "3}}}}");
     m_Animator->Play("Missing");
     Step(3);
     for (const char* text : {"no node \"Leg\"", "no Bulb", "\"watts\"", "Nobody", "no state \"Missing\""}) {

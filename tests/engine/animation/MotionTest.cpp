@@ -43,7 +43,8 @@ TEST(Curves, EveryEaseButTheStepIsContinuous) {
         const auto ease = static_cast<Ease>(member.value);
         float jump = 0;
         for (int i = 0; i < 4000; ++i) {
-            jump = std::max(jump, std::abs(ApplyEase(ease, (i + 1) / 4000.0f) - ApplyEase(ease, i / 4000.0f)));
+            jump =
+                std::max(jump, std::abs(ApplyEase(ease, (i + 1) / 4000.0f) - ApplyEase(ease, i / 4000.0f)));
         }
         EXPECT_EQ(jump > 0.03f, ease == Ease::Step) << member.name;
     }
@@ -51,7 +52,8 @@ TEST(Curves, EveryEaseButTheStepIsContinuous) {
 
 TEST(Curves, GradientsKeepColourAndAlphaApart) {
     EXPECT_EQ(Gradient().Evaluate(0.3f), Color::White());
-    EXPECT_EQ(Parse<Gradient>(R"({0: "#FF0000", 1: "#0000FF00"})").Evaluate(0.5f), (Color{0.5f, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(Parse<Gradient>(R"({0: "#FF0000", 1: "#0000FF00"})").Evaluate(0.5f),
+              (Color{0.5f, 0, 0.5f, 0.5f}));
     EXPECT_EQ(Parse<Gradient>("{colors: [0, 1, 0], alphas: {0: 0, 0.5: 1}}").Evaluate(0.25f),
               (Color{0, 1, 0, 0.5f}));
 }
