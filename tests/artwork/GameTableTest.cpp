@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "common/BuildTools.h"
 #include "engine/base/Data.h"
 #include "engine/base/Text.h"
+#include "support/EngineTest.h"
 
 namespace artwork {
 namespace {
@@ -43,7 +43,7 @@ TEST(GameTable, AMistakeIsReportedWithItsFile) {
         {"creatures.yaml", "#EAF2FF", "#EAF2FG", "expected a colour"},
     };
     const auto source = std::filesystem::path(ASSETS_DIR) / "game";
-    const auto copy = std::filesystem::temp_directory_path() / ("game-table-" + std::to_string(getpid()));
+    const test::TemporaryFolder copy;
     for (const auto& [file, right, wrong, reason] : cases) {
         for (const std::string& name : tools::ListFiles(source)) {
             if (!name.ends_with(".yaml")) continue;
@@ -51,11 +51,10 @@ TEST(GameTable, AMistakeIsReportedWithItsFile) {
             engine::WriteFile(copy / "game" / name,
                               name == file ? engine::ReplaceAll(text, right, wrong) : text);
         }
-        EXPECT_THAT([&] { GameTable::Load(copy); },
+        EXPECT_THAT([&] { GameTable::Load(copy.Path()); },
                     testing::ThrowsMessage<engine::DataError>(
                         testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(reason))));
     }
-    std::filesystem::remove_all(copy);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ Drawing::Drawing(const std::filesystem::path& path) : m_Path(path.string()) {
     m_Width = *width;
     m_Height = *height;
     m_Body = text.substr(tagEnd + 1, bodyEnd - tagEnd - 1);
-    if (const auto meta = Attribute(tag, "data-meta"); !meta.empty()) m_Meta = engine::Data::FromYaml(meta, m_Path);
+    if (const auto meta = Attribute(tag, "data-meta"); !meta.empty())
+        m_Meta = engine::Data::FromYaml(meta, m_Path);
 }
 
 std::string Drawing::Markup(const Blanks& blanks) const {
@@ -41,7 +42,8 @@ std::string Drawing::Markup(const Blanks& blanks) const {
         const size_t end = rest.find("}}", start);
         const std::string_view name = rest.substr(start + 2, end - start - 2);
         const auto blank = blanks.find(name);
-        if (blank == blanks.end()) throw engine::DataError(fmt::format("{}: unknown blank \"{}\"", m_Path, name));
+        if (blank == blanks.end())
+            throw engine::DataError(fmt::format("{}: unknown blank \"{}\"", m_Path, name));
         markup.append(rest.substr(0, start)).append(blank->second);
         rest.remove_prefix(end + 2);
     }

@@ -33,8 +33,8 @@ Spot FaceOf(const Drawing& creature) {
 /// Moves and scales the markup so that `from` comes to lie on `to`.
 std::string Placed(std::string_view markup, Spot from, Spot to, bool mirrored = false) {
     const float scale = to.radius / from.radius;
-    return fmt::format(R"svg(<g transform="translate({} {}) scale({} {}) translate({} {})">{}</g>)svg", to.x, to.y,
-                       mirrored ? -scale : scale, scale, -from.x, -from.y, markup);
+    return fmt::format(R"svg(<g transform="translate({} {}) scale({} {}) translate({} {})">{}</g>)svg", to.x,
+                       to.y, mirrored ? -scale : scale, scale, -from.x, -from.y, markup);
 }
 
 std::string Filtered(std::string_view markup, std::string_view filter) {
@@ -52,9 +52,10 @@ std::string Constellation(const Drawing& creature) {
             stars += fmt::format(R"(<use href="#star" x="{}" y="{}"/>)", x, y);
         }
     }
-    return fmt::format(R"(<g fill="none"><path d="{0}" stroke="#B9791C" stroke-opacity=".5" stroke-width="1.8"/>)"
-                       R"(<path d="{0}" stroke="#FFF8D0" stroke-width=".9"/></g>{1})",
-                       lines, stars);
+    return fmt::format(
+        R"(<g fill="none"><path d="{0}" stroke="#B9791C" stroke-opacity=".5" stroke-width="1.8"/>)"
+        R"(<path d="{0}" stroke="#FFF8D0" stroke-width=".9"/></g>{1})",
+        lines, stars);
 }
 
 std::string StarredFigure(const Drawing& creature, std::string_view lighting) {
@@ -101,9 +102,10 @@ std::string Bars(const std::string& code) {
 }  // namespace
 
 std::string Picture::Svg(float scale) const {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" )"
-                       R"(font-family="'M PLUS 1', 'VL Gothic'">{}</svg>)",
-                       std::lround(width * scale), std::lround(height * scale), width, height, markup);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" )"
+        R"(font-family="'M PLUS 1', 'VL Gothic'">{}</svg>)",
+        std::lround(width * scale), std::lround(height * scale), width, height, markup);
 }
 
 Illustrator::Illustrator(const GameTable& game, std::filesystem::path assets, std::filesystem::path figures)
@@ -173,7 +175,8 @@ Picture Illustrator::CameraView(const Series& series, const std::string& code) c
 Picture Illustrator::CreatureIcon(const Creature& creature) const {
     const Drawing drawing = Source("creatures/" + creature.id);
     Drawing::Blanks blanks = Shades(m_Game.BeltColorOf(creature.belt).color);
-    blanks["figure"] = Placed(Filtered(drawing.Markup(), "starlight"), FaceOf(drawing), {80.0f, 80.0f, 62.0f});
+    blanks["figure"] =
+        Placed(Filtered(drawing.Markup(), "starlight"), FaceOf(drawing), {80.0f, 80.0f, 62.0f});
     return Layout("creature-icon", blanks);
 }
 
@@ -228,7 +231,8 @@ std::string Illustrator::CardFigure(const Card& card, std::string_view lighting)
     if (card.view == Card::View::Close) {
         // Aimed a little from the face towards the middle, so that the body stays in the picture.
         const Spot face = FaceOf(drawing);
-        return Placed(figure, {(face.x * 2 + kWholeCreature.x) / 3, face.y, 100.0f}, {kCardMiddle, 370.0f, 350.0f});
+        return Placed(figure, {(face.x * 2 + kWholeCreature.x) / 3, face.y, 100.0f},
+                      {kCardMiddle, 370.0f, 350.0f});
     }
     return Placed(figure, kWholeCreature, {kCardMiddle, 416.0f, 240.0f}, card.view == Card::View::Mirrored);
 }
@@ -237,16 +241,17 @@ std::string Illustrator::HeroFigure(const Hero& hero) const {
     const engine::Bytes png = tools::ReadSource(m_Figures / (hero.id + ".png"));
     const std::unique_ptr<char, decltype(&g_free)> base64(
         g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
-    return Filtered(fmt::format(R"(<image x="10" y="40" width="570" height="760" href="data:image/png;base64,{}"/>)",
-                                base64.get()),
-                    "halo");
+    return Filtered(
+        fmt::format(R"(<image x="10" y="40" width="570" height="760" href="data:image/png;base64,{}"/>)",
+                    base64.get()),
+        "halo");
 }
 
 /// The two creatures face each other, like the supporters of a coat of arms.
 std::string Illustrator::Seal(const Stamp& stamp) const {
     const auto supporter = [&](const std::string& creature, float x) {
-        return Placed(Filtered(Source("creatures/" + creature).Markup(), "gilt"), kWholeCreature, {x, 4.0f, 82.0f},
-                      x > 0);
+        return Placed(Filtered(Source("creatures/" + creature).Markup(), "gilt"), kWholeCreature,
+                      {x, 4.0f, 82.0f}, x > 0);
     };
     Drawing::Blanks blanks = Shades(stamp.wax);
     blanks["figures"] = supporter(stamp.first, -74.0f) + supporter(stamp.second, 74.0f);

@@ -19,7 +19,8 @@ constexpr double kPointsPerUnit = 72.0 / 254.0;
 constexpr double kPageWidth = 2100, kPageHeight = 2970;
 constexpr double kCardWidth = 590, kCardHeight = 860;
 constexpr int kColumns = 3, kRows = 3;
-constexpr double kLeft = (kPageWidth - kColumns * kCardWidth) / 2, kTop = (kPageHeight - kRows * kCardHeight) / 2;
+constexpr double kLeft = (kPageWidth - kColumns * kCardWidth) / 2,
+                 kTop = (kPageHeight - kRows * kCardHeight) / 2;
 constexpr int kPrintWidth = 697, kPrintHeight = 1016;  ///< A card's pixels at 300 to the inch.
 
 using Surface = std::shared_ptr<cairo_surface_t>;
@@ -38,7 +39,8 @@ void Draw(cairo_t* canvas, const Picture& picture, const RsvgRectangle& area) {
     const std::string svg = picture.Svg();
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        g_object_unref);
     if (handle && rsvg_handle_render_document(handle.get(), canvas, &area, &error)) return;
     const std::string reason = error->message;
     g_error_free(error);
@@ -65,14 +67,15 @@ Bytes CardJpeg(const Picture& picture) {
     }
     Bytes jpeg;
     stbi_write_jpg_to_func(
-        [](void* bytes, void* data, int size) { Append(bytes, static_cast<unsigned char*>(data), size); }, &jpeg,
-        kPrintWidth, kPrintHeight, 3, rgb.data(), kQuality);
+        [](void* bytes, void* data, int size) { Append(bytes, static_cast<unsigned char*>(data), size); },
+        &jpeg, kPrintWidth, kPrintHeight, 3, rgb.data(), kQuality);
     return jpeg;
 }
 
 /// An image that stands for a JPEG file: the PDF takes the file as it is and never looks at the pixels.
 Surface PrintImage(const Picture& picture) {
-    auto* jpeg = new Bytes(tools::Cached({"card at 300 dpi", picture.markup}, [&] { return CardJpeg(picture); }));
+    auto* jpeg =
+        new Bytes(tools::Cached({"card at 300 dpi", picture.markup}, [&] { return CardJpeg(picture); }));
     const Surface image = NewImage(kPrintWidth, kPrintHeight);
     cairo_surface_set_mime_data(
         image.get(), CAIRO_MIME_TYPE_JPEG, reinterpret_cast<const unsigned char*>(jpeg->data()), jpeg->size(),
@@ -125,14 +128,15 @@ Bytes ToPng(const Picture& picture) {
 Bytes CardSheets(const GameTable& game, const Illustrator& illustrator) {
     const int count = static_cast<int>(game.cards.size());
     std::vector<Surface> fronts(count);
-    tools::ParallelFor(count, [&](size_t i) { fronts[i] = PrintImage(illustrator.CardFront(game.cards[i])); });
+    tools::ParallelFor(count,
+                       [&](size_t i) { fronts[i] = PrintImage(illustrator.CardFront(game.cards[i])); });
     std::map<std::string, Surface> backs;
     for (const Series& series : game.series) backs[series.id] = PrintImage(illustrator.CardBack(series));
 
     Bytes pdf;
-    const Surface document(
-        cairo_pdf_surface_create_for_stream(Append, &pdf, kPageWidth * kPointsPerUnit, kPageHeight * kPointsPerUnit),
-        cairo_surface_destroy);
+    const Surface document(cairo_pdf_surface_create_for_stream(Append, &pdf, kPageWidth * kPointsPerUnit,
+                                                               kPageHeight * kPointsPerUnit),
+                           cairo_surface_destroy);
     cairo_pdf_surface_set_metadata(document.get(), CAIRO_PDF_METADATA_TITLE, "Orrery Knights");
     // A fixed date keeps the file the same from build to build.
     cairo_pdf_surface_set_metadata(document.get(), CAIRO_PDF_METADATA_CREATE_DATE, "2024-01-01T00:00:00Z");

@@ -24,14 +24,16 @@ void WriteScreenPictures(tools::Generator& out, const GameTable& game, const Ill
     }
     for (const Series& series : game.series) {
         write("CARD_IMAGE/" + series.BlankName(), illustrator.CardBlank(series), kDetailScale);
-        write(fmt::format("CARD_REVERSE/{}{:02}", series.BackName(), series.number), illustrator.CardBack(series),
-              kDetailScale);
+        write(fmt::format("CARD_REVERSE/{}{:02}", series.BackName(), series.number),
+              illustrator.CardBack(series), kDetailScale);
         write("SERIES_ICON/" + series.id, illustrator.SeriesIcon(series));
     }
-    write("SERIES_ICON/ALL", illustrator.SeriesIcon({.id = "ALL", .name = "All Series", .color = {122, 106, 240}}));
+    write("SERIES_ICON/ALL",
+          illustrator.SeriesIcon({.id = "ALL", .name = "All Series", .color = {122, 106, 240}}));
     for (const Creature& creature : game.creatures) {
         write("NADREL_ICON/NADREL_ICON_" + creature.NadrelNo(), illustrator.CreatureIcon(creature));
-        write("NADREL_DETAIL_ICON/NADREL_DETAIL_ICON_" + creature.NadrelNo(), illustrator.CreatureDetail(creature));
+        write("NADREL_DETAIL_ICON/NADREL_DETAIL_ICON_" + creature.NadrelNo(),
+              illustrator.CreatureDetail(creature));
     }
     for (const Stamp& stamp : game.stamps) {
         write("STAMP_ICON/STAMP_ICON_" + stamp.code, illustrator.StampIcon(stamp));
@@ -54,7 +56,8 @@ void WriteWebPictures(tools::Generator& out, const GameTable& game, const Illust
         out.Write("web/pictures/" + name + ".svg", svg);
     };
     for (const Card& card : game.cards) offer(card.Id(), illustrator.CardFront(card).Svg(kWebScale));
-    for (const Creature& creature : game.creatures) offer(creature.id, illustrator.CreatureIcon(creature).Svg());
+    for (const Creature& creature : game.creatures)
+        offer(creature.id, illustrator.CreatureIcon(creature).Svg());
     for (const Stamp& stamp : game.stamps) offer(stamp.code, illustrator.StampFull(stamp).Svg(0.5f));
     offer("back", illustrator.LabelledBack(game.series.at(0), game.cards.at(0).code).Svg(kWebScale));
     offer("logo", tools::ReadSource(out.Assets() / "resources/UI/ui_logo.svg"));

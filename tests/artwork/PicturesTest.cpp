@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <stb_image.h>
+#include <zbar.h>
+
+#include "artwork/table/GameTable.h"
+#include "common/BuildTools.h"
+
+namespace artwork {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The first column of each row.
+std::vector<std::string> Query(const std::string& sql) {
+    std::vector<std::string> values;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(SHARE_DIR "/app/ScanCardList.db", &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    const auto collect = [](void* list, int, char** cells, char**) {
+        static_cast<std::vector<std::string>*>(list)->push_back(cells[0] ? cells[0] : "a missing row");
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), collect, &values, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return values;
+}
+
+TEST(Pictures, EveryPathThatTheDatabaseLeadsToIsDrawn) {
+    const std::string cards =
+        " FROM CardList c LEFT JOIN CardReverseTbl r ON r.Value = CardReverse"
+        " LEFT JOIN CardThemeTbl t ON t.Value = CardTheme LEFT JOIN NadrelTbl n ON n.Value = NadrelNo"
+        " LEFT JOIN BeltEfColorTbl b ON b.Value = BeltEfColor WHERE Barcode != 'NONE'";
+    const std::string queries[] = {
+        "printf('CARD_IMAGE/%s_%03d', Series, CardNo)" + cards,
+        "printf('CARD_DETAIL_IMAGE/%s_%03d_F', Series, CardNo)" + cards,
+        "'CARD_IMAGE/' || Tex" + cards,
+        "printf('CARD_REVERSE/%s%02d', r.Value, AddKey)" + cards + " AND CardReverse != 'NONE'",
+        "'NADREL_DETAIL_ICON/NADREL_DETAIL_ICON_' || n.Value" + cards + " AND NadrelNo != 'NONE'",
+        "'BELT_EF_COLOR/BELT_EF_COLOR_' || substr(100 + b.Enum, 2)" + cards,
+        "'BELT_EF_COLOR/BELT_EF_CN_COLOR_' || substr(100 + b.Enum, 2)" + cards,
+        "'NADREL_ICON/NADREL_ICON_' || NadrelNo FROM StampTbl LEFT JOIN ToyCodeTbl t"
+        " ON t.Value IN (NadrelNo1, NadrelNo2)",
+        "'STAMP_ICON/STAMP_ICON_' || Value FROM StampTbl",
+        "'STAMP_FULL/STAMP_FULL_' || Value FROM StampTbl",
+        "'SERIES_ICON/' || Value FROM SeriesTbl",
+    };
+    const fs::path folder = GENERATED_DIR "/pictures/bundled/2D/Textures/Cmn2D";
+    for (const std::string& query : queries) {
+        const std::vector<std::string> names = Query("SELECT " + query);
+        EXPECT_FALSE(names.empty()) << query;
+        for (const std::string& name : names) EXPECT_TRUE(fs::exists(folder / (name + ".svg"))) << name;
+    }
+}
+
+TEST(Pictures, EveryPrintedCardReadsAsItsCodeAtFullAndHalfSize) {
+    const GameTable table = GameTable::Load(ASSETS_DIR);
+    std::vector<std::string> codes = table.reservedCodes;
+    for (const Card& card : table.cards) codes.push_back(card.code);
+    zbar::ImageScanner scanner;
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, 8);
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0);
+    for (const std::string& code : codes) {
+        int width = 0, height = 0;
+        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> grey(
+            stbi_load((SHARE_DIR "/print/" + code + ".png").c_str(), &width, &height, nullptr, 1),
+            stbi_image_free);
+        ASSERT_TRUE(grey) << code;
+        // Half of a pair is either the middle of the picture, or all of it at half the size.
+        for (const int step : {1, 2}) {
+            std::vector<uint8_t> half;
+            const int left = step == 1 ? width / 4 : 0;
+            for (int y = 0; y < height; y += step) {
+                for (int x = 0; x < width / 2; ++x) half.push_back(grey.get()[y * width + left + x * step]);
+            }
+            zbar::Image image(width / 2, height / step, "Y800", half.data(), half.size());
+            ASSERT_EQ(scanner.scan(image), 1) << code;
+            EXPECT_EQ(image.symbol_begin()->get_data(), code);
+        }
+    }
+}
+
+TEST(WebSite, EveryLinkAndPictureIsServed) {
+    const fs::path root = SHARE_DIR "/server";
+    for (const std::string& page : tools::ListFiles(root)) {
+        if (!page.ends_with(".html")) continue;
+        const std::string html = tools::ReadSource(root / page);
+        for (size_t at = 0; (at = html.find("=\"/", at)) != std::string::npos;) {
+            at += 3;
+            const fs::path target = root / html.substr(at, html.find_first_of("\"?", at) - at);
+            EXPECT_TRUE(fs::is_regular_file(fs::is_directory(target) ? target / "index.html" : target))
+                << page << ": " << target;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace artwork
