@@ -89,6 +89,13 @@ AssetLibrary::AssetLibrary() {
     }
 }
 
+AssetFile AssetLibrary::ReadRaw(const std::string& path) const {
+    for (const SharedSource& source : Sources()) {
+        if (source->Contains(path)) return source->Read(path);
+    }
+    throw DataError(path + ": there is no such asset");
+}
+
 void AssetLibrary::AddResources(std::shared_ptr<const AssetSource> source) {
     m_Resources.insert(m_Resources.begin(), std::move(source));
 }

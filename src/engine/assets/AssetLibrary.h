@@ -63,6 +63,8 @@ public:
     AssetList LoadAll(std::string_view path);
     /// Never null.
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view path);
+    /// The file itself, not made into assets. Throws when it is missing.
+    AssetFile ReadRaw(const std::string& path) const;
 
     // From the resource folder, by a path without extension in which a backslash counts as "/".
 
