@@ -73,13 +73,12 @@ void WorldSpeed::OnLateUpdate() {
 }
 
 void WorldSpeed::ReadDebugKeys() {
-    const Input& input = Input::Get();
-    if (input.KeyDown(Key::Slash)) {
+    if (Input::WentDown(Key::Slash)) {
         m_PauseFlag = !m_PauseFlag;
         SetDebugWorldSpeed(m_PauseFlag ? 0.0f : 1.0f);
-    } else if (input.KeyDown(Key::Comma)) {
+    } else if (Input::WentDown(Key::Comma)) {
         if (m_Debug.speed > kSlowestDebugSpeed) SetDebugWorldSpeed(m_Debug.speed * 0.5f);
-    } else if (input.KeyDown(Key::Period)) {
+    } else if (Input::WentDown(Key::Period)) {
         if (m_Debug.speed < kFastestDebugSpeed) SetDebugWorldSpeed(m_Debug.speed * 2.0f);
     }
 }

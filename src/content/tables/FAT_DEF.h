@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+/// The numbering of the content files. A file's number is its place in the list of bundle file names.
+enum class FAT_DEF : uint32_t {
+    __FATMAKE_AUTO_DUMMY = 0,
+    _FONTS_ENGINE3D = 1,
+    _SHADERPACK_ENGINE3D = 2,
+    _WINDOWS = 3,
+
+    // The first number, last number and count of each group. The dummy is not counted.
+    FAT_DEF0_GROUP_START = 0,
+    FAT_DEF0_GROUP_END = 765,
+    FAT_DEF0_GROUP_NUM = 765,
+    FAT_DEF1_GROUP_START = 766,
+    FAT_DEF1_GROUP_END = 2345,
+    FAT_DEF1_GROUP_NUM = 1580,
+    FAT_DEF2_GROUP_START = 2346,
+    FAT_DEF2_GROUP_END = 3351,
+    FAT_DEF2_GROUP_NUM = 1006,
+    FAT_DEF3_GROUP_START = 3352,
+    FAT_DEF3_GROUP_END = 3374,
+    FAT_DEF3_GROUP_NUM = 23,
+    FAT_DEF4_GROUP_START = 3375,
+    FAT_DEF4_GROUP_END = 4120,
+    FAT_DEF4_GROUP_NUM = 746,
+    FAT_DEF5_GROUP_START = 4121,
+    FAT_DEF5_GROUP_END = 4771,
+    FAT_DEF5_GROUP_NUM = 651,
+    FAT_DEF6_GROUP_START = 4772,
+    FAT_DEF6_GROUP_END = 4849,
+    FAT_DEF6_GROUP_NUM = 78,
+    FAT_DEF7_GROUP_START = 4850,
+    FAT_DEF7_GROUP_END = 5428,
+    FAT_DEF7_GROUP_NUM = 579,
+    FAT_DEF8_GROUP_START = 5429,
+    FAT_DEF8_GROUP_END = 6364,
+    FAT_DEF8_GROUP_NUM = 936,
+    FAT_DEF9_GROUP_START = 6365,
+    FAT_DEF9_GROUP_END = 6379,
+    FAT_DEF9_GROUP_NUM = 15,
+    FAT_DEF10_GROUP_START = 6380,
+    FAT_DEF10_GROUP_END = 6436,
+    FAT_DEF10_GROUP_NUM = 57,
+    FAT_DEF11_GROUP_START = 6437,
+    FAT_DEF11_GROUP_END = 7187,
+    FAT_DEF11_GROUP_NUM = 751,
+    FAT_DEF12_GROUP_START = 7188,
+    FAT_DEF12_GROUP_END = 7193,
+    FAT_DEF12_GROUP_NUM = 6,
+    FAT_DEF13_GROUP_START = 7194,
+    FAT_DEF13_GROUP_END = 7227,
+    FAT_DEF13_GROUP_NUM = 34,
+
+    FILE_TOTAL_MAX = 7228  ///< No content has more files.
+};
