@@ -6,6 +6,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Clocks.h"
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/device/WebRequest.h"
 
 using namespace engine;
@@ -96,7 +97,7 @@ QelAssetBundleLoader::JOBNO QelAssetBundleLoader::StartOpening() {
     if (m_AssetBundleBuff) {
         auto file = std::make_shared<MemoryStream>(*std::exchange(m_AssetBundleBuff, std::nullopt));
         m_AssetBundleRequest = BundleRequest::Open(std::make_shared<QelSeekableAesStream>(
-            std::move(file), ContentPassword(), m_AssetBundleName.ToString()));
+            std::move(file), Settings::Get("CONTENT_PASSWORD"), m_AssetBundleName.ToString()));
     } else {
         m_MemoryStream = QelAssetLoaderManager::RegisterUMMStream(m_AssetBundlePtr, m_AssetBundleSize);
         m_AssetBundleRequest = BundleRequest::Open(m_MemoryStream);

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Text.h"
-#include "util/QelStringUtil.h"
+#include "util/text/QelStringUtil.h"
 
 // The package loader's operations on its catalog.
 

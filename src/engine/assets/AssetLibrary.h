@@ -85,6 +85,8 @@ public:
 
     /// Calls `deliver` at the start of each frame until it returns true.
     void Poll(std::function<bool()> deliver);
+    /// What the start of a frame does, for a caller that blocks the frame until its load has ended.
+    void DeliverFinished();
 
 private:
     friend class AssetRequest;
@@ -97,7 +99,6 @@ private:
     std::shared_ptr<detail::PendingFile> Pending(std::string_view path);
     std::shared_ptr<const AssetList> Build(detail::PendingFile& file);
     void Gather(AssetRequest& request, const std::string& path, std::vector<std::string>& seen);
-    void DeliverFinished();
 
     std::vector<SharedSource> m_Resources;
     std::vector<std::weak_ptr<const AssetSource>> m_Mounted;

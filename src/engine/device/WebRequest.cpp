@@ -241,6 +241,10 @@ const Bytes& WebRequest::Body() const {
     return m_Transfer->Result().body;
 }
 
+Bytes WebRequest::TakeBody() {
+    return IsDone() ? std::exchange(m_Transfer->response.body, {}) : Bytes();
+}
+
 int WebRequest::Status() const {
     return m_Transfer->Result().status;
 }

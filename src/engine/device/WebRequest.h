@@ -46,6 +46,8 @@ public:
     const std::string& Error() const;
     /// Also that of an error page.
     const Bytes& Body() const;
+    /// Moves the body out, so that a large one is not copied.
+    Bytes TakeBody();
     /// 0 for a local file, and without an answer.
     int Status() const;
     const std::string& ContentType() const;

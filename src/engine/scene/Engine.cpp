@@ -39,6 +39,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    m_Ending = true;
     SceneManager::Get().DestroyAllNodes();
     while (!m_ServiceDeleters.empty()) {
         if (World* world = FindService<World>()) world->FreeBuried();

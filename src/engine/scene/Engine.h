@@ -42,6 +42,8 @@ public:
 
     static Engine& Get();
     static bool Exists() { return s_Current != nullptr; }
+    /// True while the engine is being destroyed.
+    static bool IsEnding() { return s_Current && s_Current->m_Ending; }
 
     /// The engine's one T, default-constructed on first use.
     template <class T>
@@ -93,6 +95,7 @@ private:
     std::vector<void (*)()> m_ServiceDeleters;
     std::function<bool()> m_QuitHandler;
     std::optional<int> m_ExitCode;
+    bool m_Ending = false;
 };
 
 }  // namespace engine
