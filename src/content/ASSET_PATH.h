@@ -22,8 +22,8 @@ struct ASSET_PATH {
     /// As ToString, with an empty text for nothing.
     std::string Text() const { return ToString().value_or(""); }
 
-    /// Not symmetric: if this address has a path the paths are compared, otherwise the indexes. So the invalid
-    /// address, on the left, equals every address that has a path.
+    /// Not symmetric: if this address has a path the paths are compared, otherwise the indexes. So the
+    /// invalid address, on the left, equals every address that has a path.
     bool Equals(const ASSET_PATH& other) const {
         return ResourcePath.empty() ? AssetIndex == other.AssetIndex : ResourcePath == other.ResourcePath;
     }

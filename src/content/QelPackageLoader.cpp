@@ -63,7 +63,8 @@ void QelPackageLoader::StepBringUp() {
             if (!m_QelAssetBundleTableAyncOperation->IsDone()) break;
             m_Jobno = JOBNO::IDLE;
             if (const auto& bundle = m_QelAssetBundleTableAyncOperation->GetBundle()) {
-                m_QelAssetBundleTable = FindAsset<QelAssetBundleTable>(bundle->Fetch("QelAssetBundleDB.autogen"));
+                m_QelAssetBundleTable =
+                    FindAsset<QelAssetBundleTable>(bundle->Fetch("QelAssetBundleDB.autogen"));
             }
             break;
         case JOBNO::IDLE:
@@ -111,7 +112,8 @@ std::shared_ptr<QelTextureInstance> QelPackageLoader::LoadTextureAsync(const ASS
     return MakeHandle<QelTextureInstance>(LoadPath);
 }
 
-std::shared_ptr<QelPpbTextureInstance> QelPackageLoader::LoadPpbTextureAsync(const ASSET_PATH& LoadPath) const {
+std::shared_ptr<QelPpbTextureInstance> QelPackageLoader::LoadPpbTextureAsync(
+    const ASSET_PATH& LoadPath) const {
     return MakeHandle<QelPpbTextureInstance>(LoadPath);
 }
 
@@ -123,11 +125,13 @@ std::shared_ptr<QelTextAssetInstance> QelPackageLoader::LoadTextAssetAsync(const
     return MakeHandle<QelTextAssetInstance>(LoadPath);
 }
 
-std::shared_ptr<QelAudioMixerInstance> QelPackageLoader::LoadAudioMixerAsync(const ASSET_PATH& LoadPath) const {
+std::shared_ptr<QelAudioMixerInstance> QelPackageLoader::LoadAudioMixerAsync(
+    const ASSET_PATH& LoadPath) const {
     return MakeHandle<QelAudioMixerInstance>(LoadPath);
 }
 
-std::shared_ptr<QelAnimationClipInstance> QelPackageLoader::LoadAnimeClipAsync(const ASSET_PATH& LoadPath) const {
+std::shared_ptr<QelAnimationClipInstance> QelPackageLoader::LoadAnimeClipAsync(
+    const ASSET_PATH& LoadPath) const {
     return MakeHandle<QelAnimationClipInstance>(LoadPath);
 }
 

@@ -15,8 +15,8 @@ using namespace QelEngineBase;
 namespace {
 
 void RegisterCoreTypes() {
-    engine::RegisterTypes<QelBaseAgent, QelDestroyHandler, QelEngineCore, FlowController, ObjectBinder, WorldSpeed,
-                          UIUtil::UIUtil>();
+    engine::RegisterTypes<QelBaseAgent, QelDestroyHandler, QelEngineCore, FlowController, ObjectBinder,
+                          WorldSpeed, UIUtil::UIUtil>();
 }
 
 }  // namespace

@@ -9,6 +9,6 @@ void RegisterFrameworkTypes();
 /// Makes the framework's persistent singletons from their templates.
 void CreateFrameworkSingletons();
 
-/// Makes the framework's singletons and then the caller's, wakes the first scene, and lets the core decide about
-/// requests to quit. False, with nothing done, when there is no such built-in scene.
+/// Makes the framework's singletons and then the caller's, wakes the first scene, and lets the core decide
+/// about requests to quit. False, with nothing done, when there is no such built-in scene.
 bool StartFramework(std::string_view firstScene, const std::function<void()>& createSingletons = {});

@@ -68,8 +68,8 @@ public:
     void ReUpdate() {
         m_ReUpdate = m_ReUpdateDepth < kMaxReUpdateDepth;
         if (m_ReUpdate) return;
-        engine::Log::Error("Stateの再帰回数が異常です TState<{}> State[{}] Step[{}]", engine::EnumOf<T>().name,
-                           engine::EnumName(m_State), m_Step);
+        engine::Log::Error("Stateの再帰回数が異常です TState<{}> State[{}] Step[{}]",
+                           engine::EnumOf<T>().name, engine::EnumName(m_State), m_Step);
     }
     int GetReUpdateDepth() const { return m_ReUpdateDepth; }
 

@@ -1,5 +1,7 @@
 #include "content/loader/QelAssetBundleLoader.h"
 
+#include <utility>
+
 #include "content/QelSeekableAesStream.h"
 #include "content/loader/QelAssetLoaderManager.h"
 #include "content/tables/QelBaseFile.h"

@@ -58,7 +58,9 @@ public:
 
     /// Loaded, and not asked for in three seconds.
     bool IsEnableSweep() const;
-    void SetAssetBundleUnloadFlag(bool AssetBundleUnloadFlag) { m_AssetBundleUnloadFlag = AssetBundleUnloadFlag; }
+    void SetAssetBundleUnloadFlag(bool AssetBundleUnloadFlag) {
+        m_AssetBundleUnloadFlag = AssetBundleUnloadFlag;
+    }
 
     /// Unloads the bundle, whatever the unload flag says. What was loaded from it lives on.
     void Dispose(bool IsDisposing = true);

@@ -51,7 +51,8 @@ void QelAssetLoader::RegisterBundle() {
 }
 
 std::string QelAssetLoader::ToString() const {
-    return (m_FilePath.IsValid() ? m_FilePath.Text() : "(Dependence)") + " <- " + m_AssetBundleName.ToString();
+    return (m_FilePath.IsValid() ? m_FilePath.Text() : "(Dependence)") + " <- " +
+           m_AssetBundleName.ToString();
 }
 
 void QelAssetLoader::Load() {
@@ -68,7 +69,8 @@ void QelAssetLoader::Update() {
     try {
         for (JOBNO next = NextJob(); next != m_Jobno; next = NextJob()) m_Jobno = next;
     } catch (...) {
-        // Such as a damaged list of bundle names. Trying again in every frame would hold up everyone who waits.
+        // Such as a damaged list of bundle names. Trying again in every frame would hold up everyone who
+        // waits.
         Log::Exception("loading " + m_FilePath.Text());
         m_Jobno = FATAL_ERROR;
     }
@@ -111,8 +113,8 @@ QelAssetLoader::JOBNO QelAssetLoader::LoadDependences() {
     if (!m_LoadingDependences) return ASSET_BUNDLE_LOADING;
 
     for (size_t i = 0; i < m_LoadingDependences->m_Dependence.size(); ++i) {
-        m_LoadingDependences->m_DependenceInstances[i] =
-            std::make_shared<QelVoidInstance>(m_LoadingDependences->m_Dependence[i].m_AssetBundleName, m_LoadMode);
+        m_LoadingDependences->m_DependenceInstances[i] = std::make_shared<QelVoidInstance>(
+            m_LoadingDependences->m_Dependence[i].m_AssetBundleName, m_LoadMode);
     }
     return DEPENDENCE_SYNC;
 }
@@ -141,7 +143,8 @@ std::shared_ptr<AssetRequest> QelAssetLoader::LoadAssetAsync(QelAssetBundleLoade
 
 QelAssetLoader::JOBNO QelAssetLoader::FetchAsset() {
     const AssetList fetched = std::exchange(m_AssetRequest, nullptr)->All();
-    const auto main = std::ranges::find_if(fetched, [this](const auto& asset) { return m_AssetType(*asset); });
+    const auto main =
+        std::ranges::find_if(fetched, [this](const auto& asset) { return m_AssetType(*asset); });
     if (main == fetched.end()) {
         Log::Error("データの展開に失敗しました {}:{}", m_AssetName.value_or(""), m_FilePath.Text());
         return FATAL_ERROR;
@@ -153,7 +156,8 @@ QelAssetLoader::JOBNO QelAssetLoader::FetchAsset() {
 
 QelAssetLoader::JOBNO QelAssetLoader::LoadResource() {
     const std::string path = m_FilePath.Text();
-    m_AssetRequest = AssetLibrary::Get().LoadResourceAsync(path.substr(0, path.size() - ExtensionOf(path).size()));
+    m_AssetRequest =
+        AssetLibrary::Get().LoadResourceAsync(path.substr(0, path.size() - ExtensionOf(path).size()));
     return RESOURCES_WAIT;
 }
 
@@ -179,7 +183,8 @@ void QelAssetLoader::Dispose(bool IsDisposing) {
     // What is still held when the program ends is no leak.
     if (m_AssetBundleDependences && !IsDisposing && !Engine::IsEnding()) {
         const std::string name = m_AssetName.value_or("");
-        Log::Error("{}メモリーリークしています。 {}", LOG_PREFIX, name.empty() ? m_AssetBundleName.ToString() : name);
+        Log::Error("{}メモリーリークしています。 {}", LOG_PREFIX,
+                   name.empty() ? m_AssetBundleName.ToString() : name);
     }
     ReleaseBundles(IsDisposing);
 

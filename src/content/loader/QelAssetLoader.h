@@ -24,8 +24,9 @@ struct QelManifestLoader {
     };
 };
 
-/// Loads one asset for all of its handles: the bundles its bundle depends on, then its bundle, then the asset.
-/// An address in the resource folder needs no bundle. QelAssetLoaderManager owns and steps the loaders.
+/// Loads one asset for all of its handles: the bundles its bundle depends on, then its bundle, then the
+/// asset. An address in the resource folder needs no bundle. QelAssetLoaderManager owns and steps the
+/// loaders.
 class QelAssetLoader {
 public:
     enum class JOBNO {
@@ -84,8 +85,8 @@ public:
     bool DisposedValue() const { return m_DisposedValue; }
 
 protected:
-    QelAssetLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME AssetBundleName, std::optional<std::string> AssetName,
-                   AssetType Type, LOAD_MODE LoadMode);
+    QelAssetLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME AssetBundleName,
+                   std::optional<std::string> AssetName, AssetType Type, LOAD_MODE LoadMode);
     /// For a bundle alone.
     QelAssetLoader(ASSET_BANDLE_NAME AssetBundleName, LOAD_MODE LoadMode);
 

@@ -15,7 +15,8 @@ constexpr double kLocalLoadBudgetSeconds = 0.008;
 /// Gives what the list held, which may be the last reference.
 template <class T>
 std::shared_ptr<T> Take(std::vector<std::shared_ptr<T>>& list, const T& item) {
-    const auto found = std::ranges::find(list, &item, [](const std::shared_ptr<T>& held) { return held.get(); });
+    const auto found =
+        std::ranges::find(list, &item, [](const std::shared_ptr<T>& held) { return held.get(); });
     if (found == list.end()) return nullptr;
     std::shared_ptr<T> taken = std::move(*found);
     list.erase(found);
@@ -58,9 +59,8 @@ bool QelAssetLoaderManager::UnRegister(QelAssetLoader& Loader, QelAssetInstance*
     return true;
 }
 
-std::shared_ptr<QelAssetBundleLoader> QelAssetLoaderManager::Register(const ASSET_PATH& FilePath,
-                                                                      const ASSET_BANDLE_NAME& AssetBundleName,
-                                                                      LOAD_MODE LoadMode) {
+std::shared_ptr<QelAssetBundleLoader> QelAssetLoaderManager::Register(
+    const ASSET_PATH& FilePath, const ASSET_BANDLE_NAME& AssetBundleName, LOAD_MODE LoadMode) {
     for (const auto& loader : m_AssetBundleLoaders) {
         if (!loader->GetAssetBundleName().Equals(AssetBundleName)) continue;
         loader->AddRefCount();
@@ -96,21 +96,25 @@ void QelAssetLoaderManager::StepLoaders(LOAD_MODE LoadMode) {
         loader->Update();
         if (loader->IsLoadEnd()) Take(m_AssetLoadersLoading, *loader);
         if (!loader->IsDependenceLoading()) ++stepped;
-        if (hasBudget && stepped >= MAX_LOADING_NUM && WallClock::Seconds() - start >= kLocalLoadBudgetSeconds) break;
+        if (hasBudget && stepped >= MAX_LOADING_NUM &&
+            WallClock::Seconds() - start >= kLocalLoadBudgetSeconds)
+            break;
     }
 }
 
 std::string QelAssetLoaderManager::OverlayText() const {
     std::string text = "<color=#ff0000><b>[QelAssetManager]</b></color>";
     for (const auto& loader : m_AssetLoaders) {
-        text += fmt::format("\n    <color=#ffffff><b>{} ({})</b></color>", loader->ToString(), loader->GetRefCount());
+        text += fmt::format("\n    <color=#ffffff><b>{} ({})</b></color>", loader->ToString(),
+                            loader->GetRefCount());
     }
     return text;
 }
 
 size_t QelAssetLoaderManager::TestStream::Read(std::span<char> buffer) {
-    Log::Info("ptr = {3}, size = {0} / buffet = {4}({5}), offset = {1}, count = {2} / Position = {6}", Length(), 0,
-              buffer.size(), m_Ptr, static_cast<const void*>(buffer.data()), buffer.size(), Position());
+    Log::Info("ptr = {3}, size = {0} / buffet = {4}({5}), offset = {1}, count = {2} / Position = {6}",
+              Length(), 0, buffer.size(), m_Ptr, static_cast<const void*>(buffer.data()), buffer.size(),
+              Position());
     return MemoryStream::Read(buffer);
 }
 

@@ -25,10 +25,12 @@ public:
 
     /// Counts one more user of the bundle's loader, which is made if need be.
     std::shared_ptr<QelAssetBundleLoader> Register(const ASSET_PATH& FilePath,
-                                                   const ASSET_BANDLE_NAME& AssetBundleName, LOAD_MODE LoadMode);
+                                                   const ASSET_BANDLE_NAME& AssetBundleName,
+                                                   LOAD_MODE LoadMode);
     void UnRegister(QelAssetBundleLoader& Loader, bool IsDisposing);
 
-    /// A stream of that memory's bytes. It holds a copy, because a worker may read it after its loader is gone.
+    /// A stream of that memory's bytes. It holds a copy, because a worker may read it after its loader is
+    /// gone.
     static std::shared_ptr<engine::Stream> RegisterUMMStream(const char* ptr, uint32_t size);
     static void UnRegisterUMMStream(std::shared_ptr<engine::Stream>& stream) { stream = nullptr; }
 

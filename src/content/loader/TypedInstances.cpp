@@ -22,7 +22,8 @@ QelPpbTextureLoader::QelPpbTextureLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME 
 
 QelSceneLoader::QelSceneLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME AssetBundleName,
                                std::optional<std::string> AssetName, LOAD_MODE LoadMode)
-    : QelAssetLoader(std::move(FilePath), std::move(AssetBundleName), std::move(AssetName), nullptr, LoadMode) {}
+    : QelAssetLoader(std::move(FilePath), std::move(AssetBundleName), std::move(AssetName), nullptr,
+                     LoadMode) {}
 
 QelAssetLoader::JOBNO QelSceneLoader::NextJob() {
     return CurrentJobno() == JOBNO::ASSET_LOAD ? JOBNO::JUST_LOADEND : QelAssetLoader::NextJob();
@@ -34,7 +35,8 @@ QelAssetLoader::JOBNO QelVoidLoader::NextJob() {
 
 std::vector<std::shared_ptr<Sprite>> QelSpriteInstance::GetSubstances() const {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const auto& asset : EndedLoader().GetSubstances()) sprites.push_back(std::dynamic_pointer_cast<Sprite>(asset));
+    for (const auto& asset : EndedLoader().GetSubstances())
+        sprites.push_back(std::dynamic_pointer_cast<Sprite>(asset));
     return sprites;
 }
 
@@ -44,7 +46,8 @@ QelAssetBundleTableInstance::QelAssetBundleTableInstance(const ASSET_PATH& FileP
 }
 
 std::shared_ptr<QelAssetBundleTable> QelAssetBundleTableInstance::GetSubstance() const {
-    return IsLoadEnd() ? std::dynamic_pointer_cast<QelAssetBundleTable>(EndedLoader().GetSubstance()) : nullptr;
+    return IsLoadEnd() ? std::dynamic_pointer_cast<QelAssetBundleTable>(EndedLoader().GetSubstance())
+                       : nullptr;
 }
 
 QelSceneInstance::QelSceneInstance(const ASSET_PATH& FilePath, LOAD_MODE LoadMode)

@@ -26,9 +26,10 @@ class QelTypedLoader : public QelAssetLoader {
 public:
     using Substance = T;
 
-    QelTypedLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME AssetBundleName, std::optional<std::string> AssetName,
-                   LOAD_MODE LoadMode)
-        : QelAssetLoader(std::move(FilePath), std::move(AssetBundleName), std::move(AssetName), IsT, LoadMode) {}
+    QelTypedLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME AssetBundleName,
+                   std::optional<std::string> AssetName, LOAD_MODE LoadMode)
+        : QelAssetLoader(std::move(FilePath), std::move(AssetBundleName), std::move(AssetName), IsT,
+                         LoadMode) {}
 
 private:
     static bool IsT(const engine::Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; }
@@ -94,8 +95,8 @@ public:
 /// Loads only the scene's bundles.
 class QelSceneLoader : public QelAssetLoader {
 public:
-    QelSceneLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME AssetBundleName, std::optional<std::string> AssetName,
-                   LOAD_MODE LoadMode);
+    QelSceneLoader(ASSET_PATH FilePath, ASSET_BANDLE_NAME AssetBundleName,
+                   std::optional<std::string> AssetName, LOAD_MODE LoadMode);
 
 private:
     JOBNO FirstJob() const override { return JOBNO::DEPENDENCE_READ_A; }

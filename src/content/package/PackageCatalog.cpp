@@ -66,7 +66,8 @@ bool QelPackageLoader::LoadCatalog() {
         return false;
     }
     for (PackageFileInfo& package : catalog->PackageList) {
-        package.PackagePath = QelStringUtil::PathCombineSafe(Folders::Current().persistent, package.PackagePath);
+        package.PackagePath =
+            QelStringUtil::PathCombineSafe(Folders::Current().persistent, package.PackagePath);
     }
     m_PackageCatalog = std::move(*catalog);
     return true;
@@ -112,9 +113,10 @@ void QelPackageLoader::SetResouceEnv(std::string ResourcePath, int16_t LatestVer
 void QelPackageLoader::Register(const std::string& PackageName, const std::string& ExpirationDate) {
     WaitForValidation();
     std::vector<PackageFileInfo>& list = m_PackageCatalog.PackageList;
-    list.insert(list.begin(), {.PackageName = PackageName,
-                               .PackagePath = QelStringUtil::PathCombineSafe(PackageFolder().text, PackageName),
-                               .ExpirationDate = ExpirationDate});
+    list.insert(list.begin(),
+                {.PackageName = PackageName,
+                 .PackagePath = QelStringUtil::PathCombineSafe(PackageFolder().text, PackageName),
+                 .ExpirationDate = ExpirationDate});
     m_CatalogDirtyFlag = true;
 }
 

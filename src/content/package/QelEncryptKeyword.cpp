@@ -43,7 +43,8 @@ std::string QelEncryptKeyword::GetString(LABEL Label) {
     for (size_t i = 0; i < text.size(); ++i) {
         text[i] = static_cast<char>(keyword.bytes[i] ^ RandomSeed[i % RandomSeed.size()]);
     }
-    if (Label == LABEL::LOCAL_CACHE_HASH_PASSWORD) return engine::Settings::Get("LOCAL_CACHE_HASH_PASSWORD", text);
+    if (Label == LABEL::LOCAL_CACHE_HASH_PASSWORD)
+        return engine::Settings::Get("LOCAL_CACHE_HASH_PASSWORD", text);
     return text;
 }
 

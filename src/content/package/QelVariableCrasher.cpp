@@ -41,7 +41,8 @@ private:
     static uint32_t Seed() {
         using namespace std::chrono;
         const auto ticks = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-        return static_cast<uint32_t>(ticks) ^ QelEncryptKeyword::GetInt(QelEncryptKeyword::LABEL::VARIABLE_CRASHER_SEED);
+        return static_cast<uint32_t>(ticks) ^
+               QelEncryptKeyword::GetInt(QelEncryptKeyword::LABEL::VARIABLE_CRASHER_SEED);
     }
 
     std::mutex m_Mutex;

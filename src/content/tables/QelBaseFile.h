@@ -83,7 +83,9 @@ public:
     static int Load(FAT_DEF /*FileID*/) { return 0; }
     static int Load(std::string_view FileName);
     static bool IsLoadEnd(int /*ReuestID*/) { return true; }
-    static bool _GetData(int /*ReuestID*/, const char** /*ppOutData*/, uint32_t* /*pOutSize*/) { return true; }
+    static bool _GetData(int /*ReuestID*/, const char** /*ppOutData*/, uint32_t* /*pOutSize*/) {
+        return true;
+    }
     static bool Release(int /*ReuestID*/) { return true; }
 
     static void Log(std::string_view, std::string_view = {}) {}

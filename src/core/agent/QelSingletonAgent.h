@@ -16,7 +16,8 @@ engine::Ref<engine::SceneNode> InstantiateSingleton(std::string_view TemplateNam
 ///
 ///     class GameInput : public QelEngineBase::QelSingletonAgent<GameInput> {
 ///     public:
-///         static void OnBeforeSceneLoadRuntimeMethod() { InitializeOnBeforeSceneLoad("System/Templates/GameInput"); }
+///         static void OnBeforeSceneLoadRuntimeMethod() {
+///         InitializeOnBeforeSceneLoad("System/Templates/GameInput"); }
 ///     };
 ///
 /// That function gets a line in the start list of core/Framework.cpp or app/Application.cpp.

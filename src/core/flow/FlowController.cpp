@@ -24,7 +24,8 @@ void Release(std::shared_ptr<QelSceneInstance>& handle) {
 }
 
 void ReportAlreadyLoading(std::string_view caller, const ASSET_PATH& request, const ASSET_PATH& loading) {
-    Log::Error("{}() 既にロードが行われています。：リクエスト = {}, ロード中 = {}", caller, request.Text(), loading.Text());
+    Log::Error("{}() 既にロードが行われています。：リクエスト = {}, ロード中 = {}", caller, request.Text(),
+               loading.Text());
 }
 
 void ReportLoadFailure(const ASSET_PATH& scene) {
@@ -203,10 +204,12 @@ bool FlowController::IsInAdditiveTable(std::string_view caller, const ASSET_PATH
 
 void FlowController::AddAdditiveFlow(const ASSET_PATH& additiveFlow) {
     Log::Info("AddAdditiveFlow Add[{}]", additiveFlow.Text());
-    if (m_AdditiveLoad.IsHeld()) return ReportAlreadyLoading("AddAdditiveFlow", additiveFlow, m_NowChangeAdditiveFlow);
+    if (m_AdditiveLoad.IsHeld())
+        return ReportAlreadyLoading("AddAdditiveFlow", additiveFlow, m_NowChangeAdditiveFlow);
     if (!IsInAdditiveTable("AddAdditiveFlow", additiveFlow)) return;
     if (m_AdditiveFlowStack.Contains(additiveFlow)) {
-        return Log::Error("AddAdditiveFlow() 既に追加されているシーンです。：リクエスト = {}", additiveFlow.Text());
+        return Log::Error("AddAdditiveFlow() 既に追加されているシーンです。：リクエスト = {}",
+                          additiveFlow.Text());
     }
 
     if (const auto covered = m_AdditiveFlowStack.Peek()) covered->DisableRaycasters();
@@ -227,11 +230,13 @@ Routine FlowController::AsyncChangeAddtiveScene(AdditiveFlowStack::Entry entry) 
     SceneLoad load = m_AdditiveLoad;
     if (load.IsReady()) {
         load.operation->SetAllowActivation(true);
-        // The next sub-scene may be asked for from here on if this one is from a bundle, and else once it is in.
+        // The next sub-scene may be asked for from here on if this one is from a bundle, and else once it is
+        // in.
         if (fromBundle) m_AdditiveLoad = {};
         while (!load.operation->IsDone()) co_yield NextFrame();
     }
-    if (m_AdditiveLoad.operation == load.operation && m_AdditiveLoad.loader == load.loader) m_AdditiveLoad = {};
+    if (m_AdditiveLoad.operation == load.operation && m_AdditiveLoad.loader == load.loader)
+        m_AdditiveLoad = {};
 
     const Ref<Scene> scene = load.IsReady() ? load.operation->GetScene() : nullptr;
     const bool isWanted = m_AdditiveFlowStack.GetData(flow) == entry;
@@ -295,11 +300,13 @@ Routine FlowController::AsyncUnloadScene(Ref<Scene> scene) {
 }
 
 bool FlowController::IsOnAdditiveFlow(const ASSET_PATH& additiveFlow) const {
-    return IsInAdditiveTable("IsLoadEndAdditiveScene", additiveFlow) && m_AdditiveFlowStack.Contains(additiveFlow);
+    return IsInAdditiveTable("IsLoadEndAdditiveScene", additiveFlow) &&
+           m_AdditiveFlowStack.Contains(additiveFlow);
 }
 
 bool FlowController::IsLoadEndAdditiveFlow() const {
-    return std::ranges::all_of(m_AdditiveFlowStack.List(), [](const auto& entry) { return entry->IsLoadEnd; });
+    return std::ranges::all_of(m_AdditiveFlowStack.List(),
+                               [](const auto& entry) { return entry->IsLoadEnd; });
 }
 
 bool FlowController::IsLoadEndAdditiveFlow(const ASSET_PATH& additiveFlow) const {

@@ -41,9 +41,11 @@ public:
     bool IsCheneSceneEnd() const { return !m_Load.IsHeld() && !m_IsPreLoadScene; }
     bool IsPlayAll() const { return false; }
     const ASSET_PATH& NowFlow() const { return m_NowFlow; }
-    /// The scene that was left last. Before the first change it is the invalid address, so compare it from the
-    /// right: `FLOW::DOWNLOAD == GetPrevFlowName()`.
-    ASSET_PATH GetPrevFlowName() const { return m_PrevFlowList.empty() ? ASSET_PATH() : m_PrevFlowList.back(); }
+    /// The scene that was left last. Before the first change it is the invalid address, so compare it from
+    /// the right: `FLOW::DOWNLOAD == GetPrevFlowName()`.
+    ASSET_PATH GetPrevFlowName() const {
+        return m_PrevFlowList.empty() ? ASSET_PATH() : m_PrevFlowList.back();
+    }
     FLOW& FlowInfo() { return m_FlowInfo; }
 
     void SetLoadSceneStartAction(SceneAction action) { m_LoadSceneStartAction = std::move(action); }
@@ -67,9 +69,13 @@ public:
     std::optional<std::string> GetTopAdditiveFlowName() const;
     ADDITIVE_FLOW& AdditiveFlowInfo() { return m_AdditiveFlowInfo; }
 
-    void SetLoadAdditiveSceneStartAction(SceneAction action) { m_LoadAdditiveSceneStartAction = std::move(action); }
+    void SetLoadAdditiveSceneStartAction(SceneAction action) {
+        m_LoadAdditiveSceneStartAction = std::move(action);
+    }
     /// Runs once a sub-scene is loaded and active.
-    void SetLoadAdditiveSceneEndAction(SceneAction action) { m_LoadAdditiveSceneEndAction = std::move(action); }
+    void SetLoadAdditiveSceneEndAction(SceneAction action) {
+        m_LoadAdditiveSceneEndAction = std::move(action);
+    }
 
     // Finding flows
 
@@ -105,7 +111,8 @@ private:
 
     static void ReportNoFlow(std::string_view caller, bool isLoaded, const std::type_info& type);
     /// Brings `load` to the point where only its activation is held back, unless it fails.
-    static engine::Routine Prepare(SceneLoad& load, ASSET_PATH scene, bool fromBundle, engine::SceneMode mode);
+    static engine::Routine Prepare(SceneLoad& load, ASSET_PATH scene, bool fromBundle,
+                                   engine::SceneMode mode);
 
     void OnWake() override;
     void OnDestroy() override;

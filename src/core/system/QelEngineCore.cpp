@@ -87,7 +87,8 @@ void QelEngineCore::TakeScreenShot() {
                                          WallClock::ToLocal(WallClock::Now()));
     }
     std::filesystem::create_directories(m_ScreenShotFolder);
-    engine::Screen::SaveScreenshot(fmt::format("{}/ScreenShot_{:06}.png", m_ScreenShotFolder, m_ScreenShotCount++));
+    engine::Screen::SaveScreenshot(
+        fmt::format("{}/ScreenShot_{:06}.png", m_ScreenShotFolder, m_ScreenShotCount++));
 }
 
 void QelEngineCore::Shutdown(int RetCode) {

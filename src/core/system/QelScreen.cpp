@@ -27,7 +27,8 @@ void QelScreen::SetScreenSize(Vector2 size) {
 
 void QelScreen::Ctrl() {
     if (!std::exchange(m_DirtyFlag, false)) return;
-    if (m_OriginalScreenSize.x == 0.0f || m_OriginalScreenSize.y == 0.0f) m_OriginalScreenSize = Screen::Size();
+    if (m_OriginalScreenSize.x == 0.0f || m_OriginalScreenSize.y == 0.0f)
+        m_OriginalScreenSize = Screen::Size();
     m_ScreenRate = 1.0f;
     m_ScreenFit = SCREEN_FIT::WIDTH;
     m_OverflowWidthRate = 1.0f;

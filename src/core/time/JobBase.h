@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-/// A job runner for objects that are no components. Unlike in a flow, a new job first runs in the next Update.
+/// A job runner for objects that are no components. Unlike in a flow, a new job first runs in the next
+/// Update.
 class JobBase {
 public:
     using JobFunc = std::function<void()>;

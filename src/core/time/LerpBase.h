@@ -12,8 +12,8 @@ enum class LERP_MOVE_TYPE {
 /// Both `rate` and the result run from 0 to 1.
 float EaseRate(LERP_MOVE_TYPE move, float rate);
 
-/// A value on its way to a target, in game time. Its owner calls Update once a frame. The first Update after a
-/// start gives the starting value, so the target is reached one frame after the time has passed.
+/// A value on its way to a target, in game time. Its owner calls Update once a frame. The first Update after
+/// a start gives the starting value, so the target is reached one frame after the time has passed.
 template <class T>
 class ValueMover {
 public:
@@ -85,7 +85,9 @@ public:
     virtual T UpdateValue(T Begin, T End, float lerp) const = 0;
 
 private:
-    T ValueAt(T begin, T end, float rate) const final { return UpdateValue(begin, end, EaseRate(m_Move, rate)); }
+    T ValueAt(T begin, T end, float rate) const final {
+        return UpdateValue(begin, end, EaseRate(m_Move, rate));
+    }
 
     LERP_MOVE_TYPE m_Move = LERP_MOVE_TYPE::LINEAR;
 };

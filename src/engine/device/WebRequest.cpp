@@ -242,7 +242,7 @@ const Bytes& WebRequest::Body() const {
 }
 
 Bytes WebRequest::TakeBody() {
-    return IsDone() ? std::exchange(m_Transfer->response.body, {}) : Bytes();
+    return IsDone() ? std::move(m_Transfer->response.body) : Bytes();
 }
 
 int WebRequest::Status() const {

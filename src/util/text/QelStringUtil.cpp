@@ -71,7 +71,8 @@ std::string QelStringUtil::PathCombineSafe(std::string_view Path1, std::optional
 std::vector<uint8_t> QelStringUtil::EncodeString(std::string_view s) {
     Initialize();
     std::vector<uint8_t> bytes;
-    for (const char16_t c : engine::ToUtf16(s)) bytes.push_back(c ^ RandomSeed[bytes.size() % RandomSeed.size()]);
+    for (const char16_t c : engine::ToUtf16(s))
+        bytes.push_back(c ^ RandomSeed[bytes.size() % RandomSeed.size()]);
     return bytes;
 }
 
