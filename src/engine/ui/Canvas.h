@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class CanvasPainter;
 
 enum class CanvasMode {
     Overlay,  ///< Drawn over all cameras. World units are screen pixels.
@@ -21,6 +22,9 @@ public:
     static void Reflect(Type<Canvas>& type);
     /// The outermost canvas on or above `node`.
     static Ref<Canvas> RootOf(const SceneNode& node);
+
+    Canvas();
+    ~Canvas() override;
 
     CanvasMode RenderMode() const { return m_RenderMode; }
     void SetRenderMode(CanvasMode mode);
@@ -51,6 +55,8 @@ private:
     float m_PlaneDistance = 100.0f;
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
+
+    std::unique_ptr<CanvasPainter> m_Painter;
 };
 
 /// Beside a root canvas: decides how many pixels one unit is.
@@ -84,12 +90,15 @@ public:
     void SetAlpha(float alpha) { m_Alpha = Clamp01(alpha); }
     /// False disables the controls below.
     bool Interactable() const { return m_Interactable; }
-    void SetInteractable(bool on) { m_Interactable = on; }
+    void SetInteractable(bool on);
     /// False lets touches pass through.
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool on) { m_BlocksRaycasts = on; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     float m_Alpha = 1.0f;
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;
@@ -97,14 +106,6 @@ private:
 
 /// Clips what is below its node to the node's rectangle (on the screen: to the box around it).
 class RectMask final : public Component {};
-
-/// Clips what is below its node to the shape of the node's graphic. RectMask is cheaper.
-class Mask final : public Component {
-public:
-    static void Reflect(Type<Mask>& type);
-
-    bool showGraphic = true;
-};
 
 // Screen points are pixels from the bottom left. A null camera stands for an overlay canvas.
 

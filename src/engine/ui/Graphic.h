@@ -44,8 +44,8 @@ protected:
     virtual void PopulateMesh(MeshBuilder& mesh);
     /// Called before each drawing with the screen pixels that one unit covers; it may dirty the vertices.
     virtual void PrepareToDraw(float /*pixelsPerUnit*/, float /*canvasScale*/) {}
-    /// The part, in the node's space, where the mesh and texture leave no gap and no transparency.
-    virtual Rect SolidRect() const { return {}; }
+    /// Whether its mesh is one rectangle that, at full alpha, hides all that is behind it.
+    virtual bool IsSolid() const { return false; }
     /// Whether to move the mesh by less than a pixel so that the node's origin lies on a pixel's corner.
     virtual bool SnapsToPixels() const { return false; }
 

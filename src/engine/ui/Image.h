@@ -44,9 +44,11 @@ public:
 
 protected:
     void PopulateMesh(MeshBuilder& mesh) override;
-    Rect SolidRect() const override;
+    bool IsSolid() const override;
 
 private:
+    /// What the canvas scaler makes of a sprite's units.
+    float UnitScale() const;
     Vector2 NativeSize() const;
     Rect DrawnRect() const;
 
@@ -73,7 +75,7 @@ public:
 
 protected:
     void PopulateMesh(MeshBuilder& mesh) override;
-    Rect SolidRect() const override;
+    bool IsSolid() const override;
 
 private:
     std::shared_ptr<Texture> m_Texture;

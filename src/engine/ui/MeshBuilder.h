@@ -8,7 +8,7 @@
 namespace engine {
 
 struct UiVertex {
-    Vector3 position{0.0f};  ///< In the graphic's own space.
+    Vector3 position{0.0f};  ///< In the graphic's own space; z is not used.
     Color32 color{255, 255, 255, 255};
     Vector2 uv{0.0f};  ///< v runs upwards.
 
@@ -30,6 +30,8 @@ public:
     void AddQuad(const std::array<UiVertex, 4>& corners);
     void AddRect(const Rect& rect, const Rect& uv, Color32 color);
 
+    /// The box around the vertices.
+    Rect Bounds() const;
     const std::vector<UiVertex>& Vertices() const { return m_Vertices; }
     const std::vector<uint32_t>& Indices() const { return m_Indices; }
 

@@ -41,14 +41,9 @@ public:
 
 class DragHandler {
 public:
-    enum class Start {
-        Never,           ///< Leaves drags to the nodes above.
-        AfterThreshold,  ///< So that a shaky tap stays a tap.
-        AtOnce
-    };
-
     virtual ~DragHandler() = default;
-    virtual Start DragStart() const { return Start::AfterThreshold; }
+    /// Otherwise a drag begins only after some way, so that a shaky tap stays a tap.
+    virtual bool DragsAtOnce() const { return false; }
     /// The pointer went down, and may yet drag.
     virtual void OnGrab(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}

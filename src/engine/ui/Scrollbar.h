@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/ui/Slider.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Track.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ public:
     void SetNumberOfSteps(int steps);
 
     void OnPointerDown(const PointerEvent& event) override;
-    Start DragStart() const override { return Start::AtOnce; }
+    bool DragsAtOnce() const override { return true; }
     void OnDrag(const PointerEvent& event) override;
 
     BoundEvent<float> onValueChanged;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Track.h"
 
 namespace engine {
-
-/// The way in which a value grows.
-enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 /// It moves its fill and its handle by their anchors, each within its parent.
 class Slider : public Selectable, public DragHandler {
@@ -23,7 +21,7 @@ public:
     float NormalizedValue() const;
 
     void OnPointerDown(const PointerEvent& event) override;
-    Start DragStart() const override { return Start::AtOnce; }
+    bool DragsAtOnce() const override { return true; }
     void OnDrag(const PointerEvent& event) override;
 
     BoundEvent<float> onValueChanged;
