@@ -18,7 +18,6 @@ private:
     void OnWake() override;
     void PrepareToDraw(float pixelsPerUnit, float canvasScale) override;
     void PopulateMesh(MeshBuilder& mesh) override;
-    Rect SolidRect() const override { return {}; }
 
     Ref<ParticleSystem> m_System;
 };

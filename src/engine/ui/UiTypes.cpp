@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ParticleImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -20,7 +21,7 @@ namespace engine {
 
 void RegisterUiTypes() {
     RegisterTypes<Canvas, CanvasScaler, GraphicRaycaster, CanvasGroup, RectMask, EventSystem>();
-    RegisterTypes<Graphic, Image, RawImage, Text, RichTextLabel, RubyLabel>();
+    RegisterTypes<Graphic, Image, RawImage, ParticleImage, Text, RichTextLabel, RubyLabel>();
     RegisterTypes<Selectable, Button, Toggle, Slider, Scrollbar, ScrollView, Dropdown, InputField,
                   EventTrigger>();
     RegisterTypes<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup,
