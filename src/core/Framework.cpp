@@ -9,6 +9,7 @@
 #include "core/system/UIUtil.h"
 #include "core/time/WorldSpeed.h"
 #include "engine/EngineTypes.h"
+#include "util/UtilTypes.h"
 
 using namespace QelEngineBase;
 
@@ -25,6 +26,7 @@ void RegisterFrameworkTypes() {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterContentTypes();
+    RegisterUtilTypes();
 }
 
 // None of them may rely on another before its own first frame.

@@ -9,8 +9,12 @@ using engine::Log;
 
 namespace QelEngineBase {
 
-void QelThreadBase::Begin() {
+void QelThreadBase::RequireIdle() const {
     if (m_Thread.joinable()) throw std::logic_error("前回のスレッド処理が終わっていません");
+}
+
+void QelThreadBase::Begin() {
+    RequireIdle();
     m_Running = true;
     m_CancelRequest = false;
     m_Thread = std::thread(&QelThreadBase::Run, this);

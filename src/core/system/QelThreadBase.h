@@ -24,6 +24,8 @@ protected:
     /// An exception is logged and ends the run.
     virtual void ThreadMain() = 0;
     bool IsCancelRequested() const { return m_CancelRequest; }
+    /// Throws as Begin would, for an owner that must not touch the input of a run under way.
+    void RequireIdle() const;
 
 private:
     void Run();
