@@ -22,6 +22,7 @@ public:
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
+    Vector2Int Size() const { return {m_Width, m_Height}; }
     bool IsEmpty() const { return m_Pixels.empty(); }
 
     Color32& At(int x, int y) { return m_Pixels.at(static_cast<size_t>(y) * m_Width + x); }

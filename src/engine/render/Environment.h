@@ -40,13 +40,11 @@ struct Environment {
 };
 
 /// Gives its scene an environment when it wakes, with a copy of the sky that may be changed freely.
-class SceneEnvironment final : public Component, private Environment {
+class SceneEnvironment final : public Component, public Environment {
 public:
     static void Reflect(Type<SceneEnvironment>& type);
 
 private:
-    friend class Type<SceneEnvironment>;
-
     void OnWake() override;
 };
 

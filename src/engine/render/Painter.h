@@ -15,6 +15,13 @@ struct BatchVertex {
     Color32 color{255, 255, 255, 255};  ///< Straight alpha; it multiplies the texture.
 };
 
+/// The same corner in clip space.
+struct FlatVertex {
+    Vector4 position;
+    Vector2 uv;
+    Color32 color;
+};
+
 /// Collects flat, blended triangles, which are drawn in order, from both sides and without depth. Neighbours
 /// with the same texture and state become one draw. Invisible ones are dropped, opaque ones are not blended,
 /// and an opaque rectangle over the whole target spares all that lies below it. Textures and materials must
@@ -51,11 +58,6 @@ public:
     void Draw(RenderTexture& target) const;
 
 private:
-    struct ClipVertex {
-        Vector4 position;
-        Vector2 uv;
-        Color32 color;
-    };
     struct Run {
         const Texture* texture;
         const Material* material;
@@ -65,7 +67,7 @@ private:
         uint32_t count;
     };
 
-    bool FillsTarget(std::span<const ClipVertex> vertices, std::span<const uint32_t> indices) const;
+    bool FillsTarget(std::span<const FlatVertex> vertices, std::span<const uint32_t> indices) const;
 
     Vector2Int m_Size;
     Matrix4 m_ToClip;
@@ -73,7 +75,7 @@ private:
     const Material* m_Material = nullptr;
     BlendMode m_Blend = BlendMode::Alpha;
     bool m_Covers = false;
-    std::vector<ClipVertex> m_Vertices;
+    std::vector<FlatVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     std::vector<Run> m_Runs;
 };

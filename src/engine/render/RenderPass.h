@@ -118,6 +118,8 @@ public:
     Vector2Int Size() const { return CameraColor().Size(); }
     /// Whether no overlay follows this camera.
     virtual bool IsLastInStack() const = 0;
+    /// Whether the camera has drawn depth into its picture.
+    virtual bool HasDepth() const = 0;
 
     /// From AddRenderPasses. Passes of one event run in the order in which they were enqueued.
     virtual void Enqueue(RenderPass& pass) = 0;

@@ -38,7 +38,9 @@ private:
     friend class Screen;
 
     void Step();
-    void DrawStack(Camera& base, RenderTexture& target, bool withScreenPainters);
+    /// `hidden` says that something opaque will be painted over all of it.
+    void DrawStack(Camera& base, bool hidden);
+    void ClearStaleScreen();
 
     std::vector<std::shared_ptr<RenderFeature>> m_Features;
     std::shared_ptr<RenderTexture> m_ScreenTarget;

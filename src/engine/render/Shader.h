@@ -17,6 +17,8 @@ enum class CullMode { Back, Front, None };
 enum class PropertyKind { Float, Vector, Color, Texture };
 
 struct ShaderProperty {
+    static ShaderProperty Read(PropertyKind kind, const Data& data, LoadContext& context);
+
     PropertyKind kind = PropertyKind::Float;
     Vector4 numbers{0.0f};
     std::shared_ptr<Texture> texture;
@@ -50,6 +52,8 @@ public:
     static std::shared_ptr<Shader> Find(std::string_view name);
     /// Plain magenta: what is drawn in place of a shader that is missing or does not compile.
     static const std::shared_ptr<Shader>& Placeholder();
+    /// For shaders that are built in, and for tests.
+    static std::shared_ptr<Shader> FromYaml(std::string_view yaml);
 
     void ReadData(const Data& data, LoadContext& context);
 

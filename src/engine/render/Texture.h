@@ -55,14 +55,18 @@ private:
         Bitmap pixels;
     };
 
+    void Replace(Bitmap premultiplied, bool opaque);
+
     Vector2Int m_Size{1, 1};
     TextureWrap m_Wrap = TextureWrap::Clamp;
     TextureFilter m_Filter = TextureFilter::Linear;
     bool m_Opaque = false;
 
-    mutable std::vector<Patch> m_Pending;  ///< Not yet given to GL, and already in its layout.
+    mutable std::vector<Patch> m_Pending;  ///< Premultiplied, and not yet given to GL.
     mutable unsigned m_Handle = 0;
+    mutable bool m_IsBgra = false;
     mutable int m_AppliedSampling = -1;
+    unsigned m_DepthHandle = 0;  ///< Of a render texture.
 };
 
 /// A texture that cameras and blits draw into, of 8 bits a channel. As a document (".rendertexture") it has
@@ -76,13 +80,15 @@ public:
     RenderTexture() = default;
     /// With `depthBits` 0, what is drawn into it is not tested for depth.
     RenderTexture(int width, int height, int depthBits = 0);
-    ~RenderTexture() override;
 
     /// One from the pool, with whatever it last held. Dropping the pointer gives it back.
     static std::shared_ptr<RenderTexture> Temporary(Vector2Int size, int depthBits = 0);
 
     int DepthBits() const { return m_DepthBits; }
     Format GetFormat() const { return Format::ARGB32; }
+
+    /// It changes whenever something is drawn into the texture.
+    uint64_t WriteCount() const { return m_WriteCount; }
 
     /// Exchanges the colours of two textures of one size. It saves an effect the copy back to its source.
     void SwapPixels(RenderTexture& other);
@@ -91,7 +97,7 @@ private:
     friend class Device;
 
     int m_DepthBits = 24;
-    mutable unsigned m_DepthHandle = 0;
+    uint64_t m_WriteCount = 0;
 };
 
 }  // namespace engine
