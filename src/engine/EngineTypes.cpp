@@ -2,12 +2,14 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/media/MediaTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterMediaTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace engine

@@ -23,10 +23,12 @@ inline int ColorDistance(engine::Color32 a, engine::Color32 b) {
 inline testing::Matcher<engine::Color32> IsColor(engine::Color32 expected, int tolerance = 3) {
     return testing::ResultOf(
         "distance from " + testing::PrintToString(expected),
-        [expected](engine::Color32 actual) { return ColorDistance(actual, expected); }, testing::Le(tolerance));
+        [expected](engine::Color32 actual) { return ColorDistance(actual, expected); },
+        testing::Le(tolerance));
 }
 
-/// The screen. When $CARDBINDER_SHOTS names a folder it is saved there too, as NAME.png, for people to look at.
+/// The screen. When $CARDBINDER_SHOTS names a folder it is saved there too, as NAME.png, for people to look
+/// at.
 inline engine::Bitmap Shot(const std::string& name) {
     engine::Bitmap picture = engine::Screen::Capture();
     if (const char* folder = std::getenv("CARDBINDER_SHOTS")) {

@@ -46,7 +46,8 @@ DisplayMode ToMode(const SDL_DisplayMode& mode) {
 }  // namespace
 
 void Window::Open(const std::string& title) {
-    if (GlContext::Exists()) throw std::logic_error("the window must be opened once, before anything is drawn");
+    if (GlContext::Exists())
+        throw std::logic_error("the window must be opened once, before anything is drawn");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Without a display SDL falls back on a driver that shows nothing.
@@ -63,9 +64,9 @@ void Window::Open(const std::string& title) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          Screen::kDefaultSize.x, Screen::kDefaultSize.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kDefaultSize.x,
+        Screen::kDefaultSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window || !SDL_GL_CreateContext(window)) {
         throw std::runtime_error(fmt::format("{} ({})", GlContext::kAdvice, SDL_GetError()));
     }
@@ -88,8 +89,8 @@ void Window::SetIcon(const Bitmap& icon) {
     if (!g_Window || icon.IsEmpty()) return;
     Bitmap rows = icon;
     rows.FlipRows();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.Pixels().data(), rows.Width(), rows.Height(),
-                                                              32, rows.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        rows.Pixels().data(), rows.Width(), rows.Height(), 32, rows.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(g_Window, surface);
     SDL_FreeSurface(surface);
 }

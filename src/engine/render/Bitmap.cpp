@@ -64,7 +64,8 @@ Bitmap Bitmap::Reduced(int factor) const {
         for (int x = 0; x < result.m_Width; ++x) {
             Vector4 sum(0.0f);
             for (int i = 0; i < factor * factor; ++i) {
-                const Vector4 c = Color::From(At(x * factor + i % factor, y * factor + i / factor)).ToVector();
+                const Vector4 c =
+                    Color::From(At(x * factor + i % factor, y * factor + i / factor)).ToVector();
                 sum += Vector4(Vector3(c) * c.a, c.a);
             }
             if (sum.a == 0.0f) continue;

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-void DrawOver(RenderTexture& destination, const Material& material, int pass, const Device::Options& options) {
+void DrawOver(RenderTexture& destination, const Material& material, int pass,
+              const Device::Options& options) {
     Device& device = Device::Get();
     device.SetTarget(destination, false);
     device.Use(material, pass, options);
@@ -21,7 +22,8 @@ void Blit(const Texture& source, RenderTexture& destination) {
 }
 
 void Blit(const Texture& source, RenderTexture& destination, const Material& material, int pass) {
-    if (&source != &destination) return DrawOver(destination, material, pass, {.main = &source, .flat = true});
+    if (&source != &destination)
+        return DrawOver(destination, material, pass, {.main = &source, .flat = true});
 
     // GL cannot read the texture that it draws into.
     const std::shared_ptr<RenderTexture> result = RenderTexture::Temporary(destination.Size());

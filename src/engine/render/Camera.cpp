@@ -74,7 +74,8 @@ float Camera::Aspect() const {
 
 float Camera::ViewHeightAt(float distance) const {
     if (m_View.orthographic) return 2.0f * m_View.orthographicSize;
-    const float height = 2.0f * distance * std::tan(glm::radians(std::clamp(m_View.fieldOfView, 0.01f, 179.0f)) * 0.5f);
+    const float height =
+        2.0f * distance * std::tan(glm::radians(std::clamp(m_View.fieldOfView, 0.01f, 179.0f)) * 0.5f);
     if (!m_View.physical) return height;
 
     // What the height must be multiplied by for the sensor's width to span the target's.
@@ -103,7 +104,8 @@ Vector3 Camera::WorldToScreen(Vector3 world) const {
     const Vector3 view = glm::inverse(Node()->Rotation()) * (world - Node()->Position());
     const Vector2 seen = Vector2(Aspect(), 1.0f) * ViewHeightAt(view.z);
     const Rect pixels = PixelRect();
-    return {pixels.Center() + (seen.y == 0.0f ? Vector2(0.0f) : Vector2(view) / seen * pixels.Size()), view.z};
+    return {pixels.Center() + (seen.y == 0.0f ? Vector2(0.0f) : Vector2(view) / seen * pixels.Size()),
+            view.z};
 }
 
 Vector3 Camera::ScreenToWorld(Vector3 screen) const {

@@ -98,7 +98,8 @@ void CameraFrame::DrawSky(const Material& sky) {
     device.SetTarget(m_Target, m_HasDepth);
     const Program& program = device.Use(sky, 0, {.flat = true});
     SetViewUniforms(program);
-    const Vector2 half = Vector2(m_Camera.Aspect(), 1.0f) * (m_Camera.IsOrthographic() ? 0.5f : m_Camera.ViewHeightAt(0.5f));
+    const Vector2 half =
+        Vector2(m_Camera.Aspect(), 1.0f) * (m_Camera.IsOrthographic() ? 0.5f : m_Camera.ViewHeightAt(0.5f));
     program.Set("uClipToRay", Compose(Vector3(0.0f), m_Camera.Node()->Rotation(), {half, 1.0f}));
     device.DrawWholeTarget();
 }
@@ -136,7 +137,8 @@ std::vector<CameraFrame::Item> CameraFrame::Select(const DrawSettings& settings)
         const Mesh& mesh = *visible.geometry.mesh;
         const MaterialList& materials = renderer.SharedMaterials();
         for (size_t i = 0; i < std::max<size_t>(mesh.parts.size(), 1); ++i) {
-            const Material* material = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
+            const Material* material =
+                materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
             if (!material || !material->GetShader()) material = &PlaceholderMaterial();
             const int queue = material->RenderQueue();
             if (queue < settings.queues.lowest || queue > settings.queues.highest) continue;
@@ -145,13 +147,16 @@ std::vector<CameraFrame::Item> CameraFrame::Select(const DrawSettings& settings)
         }
     }
 
-    const auto by = [&](uint32_t flag, auto value) { return settings.sorting & flag ? value : decltype(value){}; };
+    const auto by = [&](uint32_t flag, auto value) {
+        return settings.sorting & flag ? value : decltype(value){};
+    };
     std::ranges::stable_sort(items, {}, [&](const Item& item) {
         const Visible& visible = *item.visible;
         return std::tuple(by(Sorting::kSortingLayer, visible.renderer->SortingOrder()),
                           by(Sorting::kRenderQueue, item.material->RenderQueue()),
                           by(Sorting::kRendererPriority, visible.renderer->Priority()),
-                          by(Sorting::kBackToFront, -visible.distance), by(Sorting::kFrontToBack, visible.distance),
+                          by(Sorting::kBackToFront, -visible.distance),
+                          by(Sorting::kFrontToBack, visible.distance),
                           by(Sorting::kStateChanges, std::string_view(item.material->GetShader()->Name())));
     });
     return items;
@@ -172,7 +177,8 @@ void CameraFrame::DrawItem(const Item& item, const std::vector<std::string>& tag
     const std::vector<ShaderPass>& passes = item.material->GetShader()->Passes();
     std::optional<Lighting> lighting;
     for (int i = 0; i < std::ssize(passes); ++i) {
-        if (std::ranges::none_of(tags, [&](auto& tag) { return item.material->Draws(passes[i], tag); })) continue;
+        if (std::ranges::none_of(tags, [&](auto& tag) { return item.material->Draws(passes[i], tag); }))
+            continue;
         if (!lighting) lighting.emplace(*item.visible->renderer, item.visible->bounds);
 
         Device& device = Device::Get();
@@ -182,7 +188,8 @@ void CameraFrame::DrawItem(const Item& item, const std::vector<std::string>& tag
         SetViewUniforms(program);
         lighting->SetUniforms(program);
         program.Set("uToWorld", geometry.toWorld);
-        program.Set("uNormalToWorld", determinant == 0.0f ? geometry.toWorld : glm::transpose(glm::inverse(geometry.toWorld)));
+        program.Set("uNormalToWorld",
+                    determinant == 0.0f ? geometry.toWorld : glm::transpose(glm::inverse(geometry.toWorld)));
         device.Draw(*geometry.mesh, item.part);
         m_DrewSolids = m_DrewSolids || item.material->RenderQueue() <= kOpaqueQueues.highest;
     }

@@ -1,8 +1,6 @@
 #include "engine/render/Device.h"
 
 #include <GLES3/gl3.h>
-// It needs the types of the header above.
-#include <GLES2/gl2ext.h>
 
 #include "engine/base/Clocks.h"
 #include "engine/base/Log.h"
@@ -64,7 +62,8 @@ std::string Declarations(const ShaderProperties& properties) {
         if (property.kind == PropertyKind::Texture) {
             text += fmt::format("uniform sampler2D {0};\nuniform vec4 {0}_ST, {0}_TexelSize;\n", name);
         } else {
-            text += fmt::format("uniform {} {};\n", property.kind == PropertyKind::Float ? "float" : "vec4", name);
+            text += fmt::format("uniform {} {};\n", property.kind == PropertyKind::Float ? "float" : "vec4",
+                                name);
         }
     }
     return text;
@@ -106,7 +105,8 @@ Program Compile(const std::string& vertex, const std::string& fragment) {
         GLenum type;
         glGetActiveUniform(program.handle, i, sizeof name, nullptr, &length, &type, name);
         const std::string_view withoutIndex = Split(name, '[').front();
-        program.uniforms.emplace(withoutIndex, Program::Uniform{glGetUniformLocation(program.handle, name), type});
+        program.uniforms.emplace(withoutIndex,
+                                 Program::Uniform{glGetUniformLocation(program.handle, name), type});
     }
     return program;
 }
@@ -132,7 +132,8 @@ void SetBlend(BlendMode blend) {
         case BlendMode::Opaque: return;
         case BlendMode::Alpha: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case BlendMode::Additive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-        case BlendMode::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        case BlendMode::Multiply:
+            return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     }
 }
 
@@ -171,8 +172,6 @@ Device& Device::Get() {
 
 Device::Device() : m_Plain(Shader::FromYaml(kPlainShader)) {
     GlContext::Require();
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    m_HasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != extensions.npos;
     glGenFramebuffers(1, &m_DrawBuffer);
     glGenFramebuffers(1, &m_ReadBuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_DrawBuffer);
@@ -191,16 +190,14 @@ void Device::DeleteTexture(unsigned& handle) {
     handle = 0;
 }
 
-// Mesa's software renderer has a fast path for flat drawing from and to BGRA, but makes no mipmaps of it.
+// Not BGRA: that opens a faster path in Mesa's software renderer, which in 22.3 mixes up a shader's inputs.
 void Device::Allocate(const Texture& texture) {
-    texture.m_IsBgra = m_HasBgra && texture.m_Filter != TextureFilter::Mipmaps;
     texture.m_AppliedSampling = -1;
-    const GLenum format = texture.m_IsBgra ? GL_BGRA_EXT : GL_RGBA;
     const bool filled = !texture.m_Pending.empty() && texture.m_Pending[0].pixels.Size() == texture.m_Size;
     const Bitmap blank = filled ? Bitmap() : Bitmap(texture.Width(), texture.Height());
     glGenTextures(1, &texture.m_Handle);
     glBindTexture(GL_TEXTURE_2D, texture.m_Handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, texture.Width(), texture.Height(), 0, format, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  filled ? nullptr : blank.Pixels().data());
 }
 
@@ -209,12 +206,9 @@ unsigned Device::Upload(const Texture& texture) {
     if (texture.m_Pending.empty()) return texture.m_Handle;
 
     glBindTexture(GL_TEXTURE_2D, texture.m_Handle);
-    for (auto& [corner, pixels] : std::exchange(texture.m_Pending, {})) {
-        if (texture.m_IsBgra) {
-            for (Color32& pixel : pixels.Pixels()) std::swap(pixel.r, pixel.b);
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.Width(), pixels.Height(),
-                        texture.m_IsBgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    for (const auto& [corner, pixels] : std::exchange(texture.m_Pending, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.Pixels().data());
     }
     texture.m_AppliedSampling = -1;
     return texture.m_Handle;
@@ -228,7 +222,7 @@ void Device::Bind(const Texture& texture, int unit, bool unfiltered) {
     const int sampling = static_cast<int>(filter) * 2 + static_cast<int>(texture.m_Wrap);
     if (std::exchange(texture.m_AppliedSampling, sampling) == sampling) return;
     const GLint magnify = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    const bool mipmaps = filter == TextureFilter::Mipmaps && !texture.m_IsBgra;
+    const bool mipmaps = filter == TextureFilter::Mipmaps;
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(mipmaps ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
                 texture.m_Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -260,7 +254,9 @@ void Device::SetTarget(RenderTexture& target, bool withDepth) {
 void Device::SetScissor(const std::optional<Rect>& pixels) {
     Enable(GL_SCISSOR_TEST, pixels.has_value());
     if (!pixels) return;
-    const auto toPixel = [](Vector2 point) { return Vector2Int(glm::round(glm::clamp(point, 0.0f, 32768.0f))); };
+    const auto toPixel = [](Vector2 point) {
+        return Vector2Int(glm::round(glm::clamp(point, 0.0f, 32768.0f)));
+    };
     const Vector2Int corner = toPixel(pixels->Min());
     const Vector2Int size = glm::max(toPixel(pixels->Max()) - corner, 0);
     glScissor(corner.x, corner.y, size.x, size.y);
@@ -289,7 +285,8 @@ Program& Device::ProgramOf(const Shader& shader, int passIndex, const std::strin
     if (known) return *known;
 
     const ShaderPass& pass = shader.m_Passes[passIndex];
-    const std::string shared = std::string(kSharedPrelude) + Declarations(shader.m_Properties) + shader.m_Common;
+    const std::string shared =
+        std::string(kSharedPrelude) + Declarations(shader.m_Properties) + shader.m_Common;
     const std::string vertex = pass.vertex.empty() ? std::string(kFlatVertex) : pass.vertex;
 
     // A word that the code never tests must not make another variant.
@@ -301,8 +298,9 @@ Program& Device::ProgramOf(const Shader& shader, int passIndex, const std::strin
 
     const auto [entry, isNew] = m_Programs.try_emplace(head + code);
     if (isNew) {
-        entry->second = Compile(fmt::format("{}{}{}\n#line 1\n{}", head, kVertexPrelude, shared, vertex),
-                                fmt::format("{}{}{}\n#line 1\n{}", head, kFragmentPrelude, shared, pass.fragment));
+        entry->second =
+            Compile(fmt::format("{}{}{}\n#line 1\n{}", head, kVertexPrelude, shared, vertex),
+                    fmt::format("{}{}{}\n#line 1\n{}", head, kFragmentPrelude, shared, pass.fragment));
     }
     known = &entry->second;
     if (known->handle == 0) {
@@ -312,9 +310,11 @@ Program& Device::ProgramOf(const Shader& shader, int passIndex, const std::strin
     return *known;
 }
 
-const Texture* Device::TextureOf(const Material& material, std::string_view name, const Options& options) const {
+const Texture* Device::TextureOf(const Material& material, std::string_view name,
+                                 const Options& options) const {
     if (options.main && name == Material::kMainTexture) return options.main;
-    if (const ShaderProperty* value = material.Find(name); value && value->texture) return value->texture.get();
+    if (const ShaderProperty* value = material.Find(name); value && value->texture)
+        return value->texture.get();
     const auto global = m_GlobalTextures.find(name);
     return global == m_GlobalTextures.end() ? nullptr : global->second.Get();
 }
@@ -376,7 +376,8 @@ const Program& Device::Use(const Material& material, int passIndex, const Option
     SetUniforms(*program, material, options);
 
     const ShaderPass& pass = shader->m_Passes[passIndex];
-    const BlendMode blend = options.blend.value_or(passIndex == 0 ? material.m_Blend.value_or(pass.blend) : pass.blend);
+    const BlendMode blend =
+        options.blend.value_or(passIndex == 0 ? material.m_Blend.value_or(pass.blend) : pass.blend);
     const CullMode cull = passIndex == 0 ? material.m_Cull.value_or(pass.cull) : pass.cull;
     SetBlend(blend);
     // See Surface.shader for how the alpha of a lit scene carries what is brighter than white.

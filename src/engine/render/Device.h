@@ -30,12 +30,12 @@ class Device {
 public:
     /// What a draw adds to its material.
     struct Options {
-        std::string defines;               ///< Words for the preprocessor, each followed by a space.
-        const Texture* main = nullptr;     ///< In place of "_MainTex".
-        bool unfiltered = false;           ///< Reads `main` without filtering, which is much cheaper.
+        std::string defines;            ///< Words for the preprocessor, each followed by a space.
+        const Texture* main = nullptr;  ///< In place of "_MainTex".
+        bool unfiltered = false;        ///< Reads `main` without filtering, which is much cheaper.
         std::optional<BlendMode> blend;
-        bool flat = false;                 ///< Both sides are drawn.
-        bool mirrored = false;             ///< The winding is reversed.
+        bool flat = false;      ///< Both sides are drawn.
+        bool mirrored = false;  ///< The winding is reversed.
     };
 
     static Device& Get();
@@ -80,14 +80,14 @@ private:
     void SetUniforms(const Program& program, const Material& material, const Options& options);
 
     Material m_Plain;
-    bool m_HasBgra = false;
     unsigned m_DrawBuffer = 0;
     unsigned m_ReadBuffer = 0;
     unsigned m_AttachedColor = 0;
     unsigned m_AttachedDepth = 0;
     const RenderTexture* m_DepthSource = nullptr;
     std::map<std::string, Ref<const Texture>, std::less<>> m_GlobalTextures;
-    std::unordered_map<std::string, Program> m_Programs;  ///< By source, so that a reloaded shader finds its own.
+    std::unordered_map<std::string, Program>
+        m_Programs;  ///< By source, so that a reloaded shader finds its own.
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ Material::Material(std::shared_ptr<Shader> shader) : m_Shader(std::move(shader))
 }
 
 void Material::ReadData(const Data& data, LoadContext& context) {
-    data.AllowOnly({"name", "shader", "properties", "keywords", "disabledPasses", "tag", "queue", "blend", "cull"});
+    data.AllowOnly(
+        {"name", "shader", "properties", "keywords", "disabledPasses", "tag", "queue", "blend", "cull"});
     if (const Data* name = data.Find("name")) SetName(name->Text());
     if (const Data* tag = data.Find("tag")) m_Tag = tag->Text();
     if (const Data* queue = data.Find("queue")) m_Queue = queue->Int();
@@ -133,7 +134,8 @@ int Material::RenderQueue() const {
 
 bool Material::Draws(const ShaderPass& pass, std::string_view tag) const {
     if ((pass.tag == ShaderPass::kForward ? m_Tag : pass.tag) != tag) return false;
-    return IsPassEnabled(tag) && IsPassEnabled(pass.name) && (pass.when.empty() || GetFloat(pass.when) != 0.0f);
+    return IsPassEnabled(tag) && IsPassEnabled(pass.name) &&
+           (pass.when.empty() || GetFloat(pass.when) != 0.0f);
 }
 
 }  // namespace engine

@@ -31,7 +31,9 @@ void AddVertices(Mesh& mesh, const GltfFile& file, const tinygltf::Primitive& pr
     std::vector<Vertex>& vertices = mesh.vertices;
     read("POSITION", [&](size_t i, Vector4 v) { vertices[i].position = GltfFile::Mirrored(Vector3(v)); });
     read("NORMAL", [&](size_t i, Vector4 v) { vertices[i].normal = GltfFile::Mirrored(Vector3(v)); });
-    read("TEXCOORD_0", [&](size_t i, Vector4 v) { vertices[i].uv = vertices[i].lightMapUv = {v.x, 1.0f - v.y}; });
+    read("TEXCOORD_0", [&](size_t i, Vector4 v) {
+        vertices[i].uv = vertices[i].lightMapUv = {v.x, 1.0f - v.y};
+    });
     read("TEXCOORD_1", [&](size_t i, Vector4 v) { vertices[i].lightMapUv = {v.x, 1.0f - v.y}; });
     read("COLOR_0", [&](size_t i, Vector4 v) { vertices[i].color = ToShown(v); });
     if (mesh.bindPoses.empty()) return;
@@ -44,12 +46,14 @@ void AddVertices(Mesh& mesh, const GltfFile& file, const tinygltf::Primitive& pr
 }
 
 void AddPart(Mesh& mesh, const GltfFile& file, const tinygltf::Primitive& primitive) {
-    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw std::runtime_error("only lists of triangles can be read");
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
+        throw std::runtime_error("only lists of triangles can be read");
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
     AddVertices(mesh, file, primitive);
     const auto vertexCount = static_cast<float>(mesh.vertices.size() - base);
 
-    const std::vector<float> listed = primitive.indices >= 0 ? file.Numbers(primitive.indices, 1) : std::vector<float>();
+    const std::vector<float> listed =
+        primitive.indices >= 0 ? file.Numbers(primitive.indices, 1) : std::vector<float>();
     const auto count = static_cast<uint32_t>(primitive.indices >= 0 ? listed.size() : vertexCount) / 3 * 3;
     mesh.parts.push_back({static_cast<uint32_t>(mesh.indices.size()), count});
     for (uint32_t i = 0; i < count; ++i) {
@@ -63,14 +67,16 @@ void AddPart(Mesh& mesh, const GltfFile& file, const tinygltf::Primitive& primit
 
 std::vector<Matrix4> BindPoses(const GltfFile& file, int meshIndex) {
     const tinygltf::Model& model = file.Model();
-    const auto user = std::ranges::find_if(model.nodes, [=](auto& node) { return node.mesh == meshIndex && node.skin >= 0; });
+    const auto user = std::ranges::find_if(
+        model.nodes, [=](auto& node) { return node.mesh == meshIndex && node.skin >= 0; });
     if (user == model.nodes.end()) return {};
 
     const tinygltf::Skin& skin = model.skins.at(user->skin);
     std::vector<Matrix4> poses(skin.joints.size(), Matrix4(1.0f));
     if (skin.inverseBindMatrices < 0) return poses;
     const std::vector<float> numbers = file.Numbers(skin.inverseBindMatrices, 16);
-    for (size_t i = 0; i < poses.size(); ++i) poses[i] = GltfFile::Mirrored(glm::make_mat4(&numbers.at(i * 16)));
+    for (size_t i = 0; i < poses.size(); ++i)
+        poses[i] = GltfFile::Mirrored(glm::make_mat4(&numbers.at(i * 16)));
     return poses;
 }
 
@@ -92,7 +98,8 @@ auto ReadKeys(const GltfFile& file, const tinygltf::AnimationSampler& sampler, C
     const bool spline = sampler.interpolation == "CUBICSPLINE";
     const Ease ease = sampler.interpolation == "STEP" ? Ease::Step : Ease::Linear;
     std::vector<Keyframe<decltype(convert(Vector4()))>> keys;
-    for (size_t i = 0; i < times.size(); ++i) keys.push_back({times[i], convert(values.at(spline ? i * 3 + 1 : i)), ease});
+    for (size_t i = 0; i < times.size(); ++i)
+        keys.push_back({times[i], convert(values.at(spline ? i * 3 + 1 : i)), ease});
     return keys;
 }
 
@@ -105,7 +112,8 @@ std::shared_ptr<AnimationClip> ReadMotion(const GltfFile& file, const tinygltf::
         const tinygltf::AnimationSampler& sampler = animation.samplers.at(channel.sampler);
         if (node.empty()) continue;
         if (channel.target_path == "translation") {
-            clip->AddPositionTrack(node, ReadKeys(file, sampler, [](Vector3 v) { return GltfFile::Mirrored(v); }));
+            clip->AddPositionTrack(node,
+                                   ReadKeys(file, sampler, [](Vector3 v) { return GltfFile::Mirrored(v); }));
         } else if (channel.target_path == "rotation") {
             clip->AddRotationTrack(node, ReadKeys(file, sampler, GltfFile::MirroredRotation));
         } else if (channel.target_path == "scale") {
@@ -119,14 +127,16 @@ std::any Decode(AssetFile& source) {
     const GltfFile file(source.bytes);
     AssetList assets;
     for (int i = 0; i < std::ssize(file.Model().meshes); ++i) assets.push_back(ReadMesh(file, i));
-    for (const tinygltf::Animation& animation : file.Model().animations) assets.push_back(ReadMotion(file, animation));
+    for (const tinygltf::Animation& animation : file.Model().animations)
+        assets.push_back(ReadMotion(file, animation));
     return assets;
 }
 
 }  // namespace
 
 AssetKind ModelKind() {
-    return {Decode, [](AssetFile&, std::any& decoded) { return std::any_cast<AssetList>(std::move(decoded)); }};
+    return {Decode,
+            [](AssetFile&, std::any& decoded) { return std::any_cast<AssetList>(std::move(decoded)); }};
 }
 
 }  // namespace engine

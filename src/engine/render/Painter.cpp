@@ -11,7 +11,8 @@ Batch::Batch(Vector2Int size) : m_Size(size) {
 
 void Batch::SetTransform(const std::optional<Matrix4>& toClip) {
     const Vector2 size = m_Size;
-    m_ToClip = toClip.value_or(Compose({-1.0f, -1.0f, 0.0f}, kNoRotation, {2.0f / size.x, 2.0f / size.y, 0.0f}));
+    m_ToClip =
+        toClip.value_or(Compose({-1.0f, -1.0f, 0.0f}, kNoRotation, {2.0f / size.x, 2.0f / size.y, 0.0f}));
 }
 
 void Batch::ResetState() {
@@ -29,14 +30,16 @@ bool Batch::FillsTarget(std::span<const FlatVertex> vertices, std::span<const ui
     unsigned corners[2] = {};
     for (size_t i = 0; i < 6; ++i) {
         const Vector4 position = vertices[indices[i]].position;
-        if (std::abs(position.x) < edge.x || std::abs(position.y) < edge.y || position.w != 1.0f) return false;
+        if (std::abs(position.x) < edge.x || std::abs(position.y) < edge.y || position.w != 1.0f)
+            return false;
         corners[i / 3] |= 1u << ((position.x > 0.0f) + 2 * (position.y > 0.0f));
     }
     const unsigned shared = corners[0] & corners[1];
     return (corners[0] | corners[1]) == 0b1111 && (shared == 0b1001 || shared == 0b0110);
 }
 
-void Batch::Add(const Texture* texture, std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
+void Batch::Add(const Texture* texture, std::span<const BatchVertex> vertices,
+                std::span<const uint32_t> indices) {
     if (indices.empty() || (m_Scissor && (m_Scissor->width <= 0.0f || m_Scissor->height <= 0.0f))) return;
     if (std::ranges::max(indices) >= vertices.size()) throw std::out_of_range("an index names no vertex");
     if (texture == Texture::White().get()) texture = nullptr;
@@ -53,16 +56,18 @@ void Batch::Add(const Texture* texture, std::span<const BatchVertex> vertices, s
         m_Vertices.push_back({clip, vertex.uv, vertex.color});
     }
 
-    // With one w there is no perspective; saying so lets a software renderer take its fast path.
+    // With one w there is no perspective; its place on the target is then known.
     const float w = m_Vertices[base].position.w;
     const std::span added = std::span(m_Vertices).subspan(base);
-    if (w > 0.0f && std::ranges::all_of(added, [w](auto& v) { return std::abs(v.position.w - w) < w * 1e-4f; })) {
+    if (w > 0.0f &&
+        std::ranges::all_of(added, [w](auto& v) { return std::abs(v.position.w - w) < w * 1e-4f; })) {
         for (FlatVertex& vertex : added) {
             vertex.position /= vertex.position.w;
             low = glm::min(low, Vector2(vertex.position));
             high = glm::max(high, Vector2(vertex.position));
         }
-        if (high.x <= -1.0f || high.y <= -1.0f || low.x >= 1.0f || low.y >= 1.0f) return m_Vertices.resize(base);
+        if (high.x <= -1.0f || high.y <= -1.0f || low.x >= 1.0f || low.y >= 1.0f)
+            return m_Vertices.resize(base);
     }
 
     // Blending a small opaque thing costs less than the extra draw would.

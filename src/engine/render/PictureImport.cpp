@@ -25,8 +25,8 @@ T Option(const Data& options, std::string_view key, T fallback) {
 std::shared_ptr<Sprite> ReadSprite(const std::shared_ptr<Texture>& texture, const Data& data, float scale) {
     LoadContext context;
     const Rect units = ReadAs<Rect>(data.IsMap() ? data["rect"] : data, context);
-    const Rect pixels{units.x * scale, texture->Height() - (units.y + units.height) * scale, units.width * scale,
-                      units.height * scale};
+    const Rect pixels{units.x * scale, texture->Height() - (units.y + units.height) * scale,
+                      units.width * scale, units.height * scale};
     const Vector4 border = data.IsMap() ? Option(data, "border", Vector4(0.0f)) : Vector4(0.0f);
     const auto sprite = std::make_shared<Sprite>(texture, pixels, border, scale);
     sprite->SetName(data.Key());
@@ -42,8 +42,8 @@ AssetList Build(AssetFile& file, std::any& decoded) {
     if (scale <= 0.0f) options["scale"].Fail("the scale must be positive");
 
     const Rect whole = Rect::FromCorners({0.0f, 0.0f}, texture->Size());
-    AssetList assets{texture,
-                     std::make_shared<Sprite>(texture, whole, Option(options, "border", Vector4(0.0f)), scale)};
+    AssetList assets{
+        texture, std::make_shared<Sprite>(texture, whole, Option(options, "border", Vector4(0.0f)), scale)};
     for (const Data& sprite : options.Optional("sprites").Members()) {
         assets.push_back(ReadSprite(texture, sprite, scale));
     }

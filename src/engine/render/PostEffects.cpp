@@ -66,7 +66,8 @@ void AmbientOcclusion::AddRenderPasses(RenderContext& context) {
 }
 
 void AmbientOcclusion::Execute(RenderContext& context) {
-    if (context.HasDepth()) PostProcessor::Occlude(context.GetCamera(), context.CameraColor(), m_Intensity, m_Radius);
+    if (context.HasDepth())
+        PostProcessor::Occlude(context.GetCamera(), context.CameraColor(), m_Intensity, m_Radius);
 }
 
 }  // namespace engine

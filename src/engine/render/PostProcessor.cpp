@@ -17,7 +17,8 @@ constexpr int kBloomLevels = 4;
 
 struct PostShader {
     PostShader() {
-        if (!shader) Log::Notice(LogLevel::Error, fmt::format("Post effects are off: there is no {}", kShaderPath));
+        if (!shader)
+            Log::Notice(LogLevel::Error, fmt::format("Post effects are off: there is no {}", kShaderPath));
     }
 
     std::shared_ptr<Shader> shader = AssetLibrary::Get().Load<Shader>(kShaderPath);
@@ -30,7 +31,8 @@ Matrix4 GradingOf(const ColorAdjustments& grade) {
         return Matrix4(1.0f);
     }
     constexpr float kGamma = 2.2f;
-    const Vector3 gain = Vector3(grade.colorFilter.value.ToVector()) * std::exp2(grade.postExposure.value / kGamma);
+    const Vector3 gain =
+        Vector3(grade.colorFilter.value.ToVector()) * std::exp2(grade.postExposure.value / kGamma);
     const float contrast = std::max(1.0f + grade.contrast.value / 100.0f, 0.0f);
     const float saturation = std::max(1.0f + grade.saturation.value / 100.0f, 0.0f);
     const glm::mat3 toGrey = glm::outerProduct(Vector3(1.0f), Vector3(0.299f, 0.587f, 0.114f));
@@ -43,10 +45,12 @@ Matrix4 GradingOf(const ColorAdjustments& grade) {
 /// The distance is (x * depth + y) / (z * depth + w).
 Vector4 DepthTerms(const Camera& camera) {
     const float near = camera.NearPlane(), far = camera.FarPlane();
-    return camera.IsOrthographic() ? Vector4(far - near, near, 0.0f, 1.0f) : Vector4(0.0f, near * far, near - far, far);
+    return camera.IsOrthographic() ? Vector4(far - near, near, 0.0f, 1.0f)
+                                   : Vector4(0.0f, near * far, near - far, far);
 }
 
-std::shared_ptr<RenderTexture> Filtered(const Texture& source, Vector2Int size, const Material& material, Pass pass) {
+std::shared_ptr<RenderTexture> Filtered(const Texture& source, Vector2Int size, const Material& material,
+                                        Pass pass) {
     std::shared_ptr<RenderTexture> result = RenderTexture::Temporary(size);
     Blit(source, *result, material, pass);
     return result;
@@ -71,7 +75,8 @@ PostProcessor::PostProcessor(const Camera& camera) : m_Camera(camera) {
                     camera.GetClearMode() <= ClearMode::SolidColor && opaque;
 }
 
-std::shared_ptr<RenderTexture> PostProcessor::MakeBloom(const RenderTexture& picture, Material& material) const {
+std::shared_ptr<RenderTexture> PostProcessor::MakeBloom(const RenderTexture& picture,
+                                                        Material& material) const {
     material.SetFloat("_Threshold", m_Bloom.threshold.value);
     material.SetFloat("_Scatter", Lerp(0.05f, 0.95f, m_Bloom.scatter.value));
     material.SetColor("_BloomColor", m_Bloom.tint.value * m_Bloom.intensity.value);
@@ -85,7 +90,8 @@ std::shared_ptr<RenderTexture> PostProcessor::MakeBloom(const RenderTexture& pic
     return levels[0];
 }
 
-std::shared_ptr<RenderTexture> PostProcessor::MakeFarBlur(const RenderTexture& picture, Material& material) const {
+std::shared_ptr<RenderTexture> PostProcessor::MakeFarBlur(const RenderTexture& picture,
+                                                          Material& material) const {
     const float start = m_DepthOfField.gaussianStart.value;
     const float span = std::max(m_DepthOfField.gaussianEnd.value - start, 1e-3f);
     material.SetVector("_Focus", {start, 1.0f / span, m_DepthOfField.strength, 0.0f});
@@ -113,7 +119,10 @@ void PostProcessor::Apply(RenderTexture& picture, bool hasDepth, bool smoothEdge
     const std::shared_ptr<RenderTexture> far = blur ? MakeFarBlur(picture, material) : nullptr;
     material.SetTexture("_Bloom", glow);
     material.SetTexture("_FarBlur", far);
+    const TextureFilter filter = picture.Filter();
+    picture.SetFilter(TextureFilter::Point);
     Blit(picture, picture, material, kCompose);
+    picture.SetFilter(filter);
     Device::Get().SetDepthSource(nullptr);
 }
 
@@ -126,7 +135,8 @@ void PostProcessor::Occlude(const Camera& camera, RenderTexture& picture, float 
     const float reach = radius / camera.ViewHeightAt(1.0f);
     material.SetVector("_Occlusion", {reach / camera.Aspect(), reach, radius, intensity});
     material.SetFloat("_Softness", 1.0f);
-    const std::shared_ptr<RenderTexture> found = Filtered(picture, ReducedSize(picture), material, kFindOcclusion);
+    const std::shared_ptr<RenderTexture> found =
+        Filtered(picture, ReducedSize(picture), material, kFindOcclusion);
     Blit(*Filtered(*found, found->Size(), material, kSoften), picture, material, kApplyOcclusion);
     Device::Get().SetDepthSource(nullptr);
 }
@@ -138,11 +148,13 @@ void PostProcessor::WarmUp(RenderTexture& scratch) {
     const std::shared_ptr<RenderTexture> source = RenderTexture::Temporary(scratch.Size());
     Device::Get().SetDepthSource(&scratch);
     for (int pass = kBrightParts; pass <= kApplyOcclusion; ++pass) Blit(*source, scratch, material, pass);
+    Texture unfiltered(scratch.Width(), scratch.Height());
+    unfiltered.SetFilter(TextureFilter::Point);
     for (int variant = 0; variant < 8; ++variant) {
         material.SetKeyword("SMOOTH_EDGES", variant & 1);
         material.SetTexture("_Bloom", variant & 2 ? source : nullptr);
         material.SetTexture("_FarBlur", variant & 4 ? source : nullptr);
-        Blit(*source, scratch, material, kCompose);
+        Blit(unfiltered, scratch, material, kCompose);
     }
     Device::Get().SetDepthSource(nullptr);
 }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// One camera's bloom, depth of field, colour adjustments and edge smoothing. Blurs are made at reduced size, and
-/// all of it then reaches the picture in a single pass.
+/// One camera's bloom, depth of field, colour adjustments and edge smoothing. Blurs are made at reduced size,
+/// and all of it then reaches the picture in a single pass.
 class PostProcessor {
 public:
     /// Blends the volumes, if the camera asks for post-processing.

@@ -68,7 +68,8 @@ void RenderPipeline::AddFeature(std::shared_ptr<RenderFeature> feature) {
 
 void RenderPipeline::LoadSettings(std::string_view path) {
     const auto settings = AssetLibrary::Get().Load<RendererSettings>(path);
-    if (!settings) return Log::Notice(LogLevel::Error, fmt::format("There are no renderer settings in {}", path));
+    if (!settings)
+        return Log::Notice(LogLevel::Error, fmt::format("There are no renderer settings in {}", path));
     m_Features.clear();
     for (const std::shared_ptr<RenderFeature>& feature : settings->features) AddFeature(feature);
 }
@@ -81,16 +82,20 @@ RenderTexture& RenderPipeline::ScreenTarget() {
 }
 
 void RenderPipeline::Step() {
-    const bool needed = std::ranges::any_of(m_Features, [](auto& f) { return f->IsActive() && f->NeedsFrame(); });
-    m_ScreenIsCurrent = std::exchange(m_DrawRequested, false) || m_Drawing || needed || !m_Screenshots.empty();
+    const bool needed =
+        std::ranges::any_of(m_Features, [](auto& f) { return f->IsActive() && f->NeedsFrame(); });
+    m_ScreenIsCurrent =
+        std::exchange(m_DrawRequested, false) || m_Drawing || needed || !m_Screenshots.empty();
     if (m_ScreenIsCurrent) DrawFrame();
-    for (const std::filesystem::path& file : std::exchange(m_Screenshots, {})) Screen::Capture().SavePng(file);
+    for (const std::filesystem::path& file : std::exchange(m_Screenshots, {}))
+        Screen::Capture().SavePng(file);
 }
 
 void RenderPipeline::DrawFrame() {
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::erase_if(cameras, [](Camera* camera) { return camera->IsOverlay(); });
-    std::ranges::stable_sort(cameras, {}, [](Camera* c) { return std::pair(!c->TargetTexture(), c->Depth()); });
+    std::ranges::stable_sort(cameras, {},
+                             [](Camera* c) { return std::pair(!c->TargetTexture(), c->Depth()); });
 
     const Batch overAll = PaintFor(nullptr, m_ScreenSize);
     m_ScreenIsStale = !overAll.CoversTarget();
@@ -131,7 +136,8 @@ void RenderPipeline::DrawStack(Camera& base, bool hidden) {
     if (!texture) ClearStaleScreen();
 
     // A viewport is drawn apart, so that passes and effects see it as a whole picture.
-    const std::shared_ptr<RenderTexture> part = isPart ? RenderTexture::Temporary(base.PixelSize(), whole.DepthBits()) : nullptr;
+    const std::shared_ptr<RenderTexture> part =
+        isPart ? RenderTexture::Temporary(base.PixelSize(), whole.DepthBits()) : nullptr;
     if (part && !replacesAll) {
         const Vector2 size = whole.Size();
         DrawRect(*part, whole, {0.0f, 0.0f, viewport.width, viewport.height},
@@ -139,7 +145,8 @@ void RenderPipeline::DrawStack(Camera& base, bool hidden) {
     }
     RenderTexture& target = part ? *part : whole;
     for (size_t i = 0; i < cameras.size(); ++i) {
-        CameraFrame(*cameras[i], target, i == 0, i + 1 == cameras.size()).Draw(m_Features, hidden || (cover && i <= *cover));
+        CameraFrame(*cameras[i], target, i == 0, i + 1 == cameras.size())
+            .Draw(m_Features, hidden || (cover && i <= *cover));
         if (!hidden && i >= cover.value_or(0)) batches[i].Draw(target);
     }
     if (part) DrawRect(whole, *part, viewport);
@@ -159,11 +166,13 @@ void RenderPipeline::WarmUp() {
     device.SetTarget(scratch, true);
     for (const std::string& path : AssetLibrary::Get().ResourcePaths(".shader")) {
         const Material material(AssetLibrary::Get().Load<Shader>(path));
-        for (int pass = 0; material.GetShader() && pass < std::ssize(material.GetShader()->Passes()); ++pass) {
+        for (int pass = 0; material.GetShader() && pass < std::ssize(material.GetShader()->Passes());
+             ++pass) {
             if (material.GetShader()->Passes()[pass].vertex.empty()) continue;
             for (int variant = 0; variant < 4; ++variant) {
-                const Program& program = device.Use(
-                    material, pass, {.defines = variant & 1 ? "POINT_LIGHTS " : "", .main = variant & 2 ? &picture : nullptr});
+                const Program& program = device.Use(material, pass,
+                                                    {.defines = variant & 1 ? "POINT_LIGHTS " : "",
+                                                     .main = variant & 2 ? &picture : nullptr});
                 program.Set("uToWorld", Matrix4(1.0f));
                 program.Set("uToClip", Matrix4(1.0f));
                 device.Draw(triangle, {0, 6});

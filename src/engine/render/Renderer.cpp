@@ -47,7 +47,9 @@ std::optional<AnimatedValue> Renderer::FindAnimatedValue(std::string_view name) 
     if (!name.starts_with(kPrefix)) return std::nullopt;
     const std::string property(name.substr(kPrefix.size()));
     const bool isPlacement = property.ends_with("_ST");
-    const auto has = [=](const auto& material) { return material && (isPlacement || material->HasProperty(property)); };
+    const auto has = [=](const auto& material) {
+        return material && (isPlacement || material->HasProperty(property));
+    };
     const auto first = std::ranges::find_if(m_Materials, has);
     if (first == m_Materials.end()) return std::nullopt;
 
@@ -72,6 +74,12 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     Active<Renderer>::Leave(this);
+}
+
+void MeshRenderer::StoredMesh::ReadData(const Data& data, LoadContext& context) {
+    std::shared_ptr<Mesh>& mesh = *this;
+    ReadValue(mesh, data, context);
+    if (!mesh && !data.IsNull()) ReadValue(mesh, Data::FromYaml("{shape: Cube}", "the placeholder"), context);
 }
 
 void MeshRenderer::Reflect(Type<MeshRenderer>& type) {
@@ -118,7 +126,8 @@ Renderer::Geometry SkinnedMeshRenderer::Prepare(const Camera& camera) {
         vertex.normal = normal;
     }
     if (glm::determinant(bones[0]) < 0.0f) {
-        for (size_t i = 0; i + 2 < m_Posed.indices.size(); i += 3) std::swap(m_Posed.indices[i], m_Posed.indices[i + 1]);
+        for (size_t i = 0; i + 2 < m_Posed.indices.size(); i += 3)
+            std::swap(m_Posed.indices[i], m_Posed.indices[i + 1]);
     }
     m_Posed.UpdateBounds();
     return {&m_Posed};

@@ -84,12 +84,17 @@ public:
     static void Reflect(Type<MeshRenderer>& type);
 
     const std::shared_ptr<Mesh>& GetMesh() const { return m_Mesh; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { m_Mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { m_Mesh = {std::move(mesh)}; }
 
     Geometry Prepare(const Camera& camera) override;
 
 private:
-    std::shared_ptr<Mesh> m_Mesh;
+    /// A mesh that data names but that cannot be loaded becomes a cube, so that its loss is seen.
+    struct StoredMesh : std::shared_ptr<Mesh> {
+        void ReadData(const Data& data, LoadContext& context);
+    };
+
+    StoredMesh m_Mesh;
 };
 
 /// A mesh that follows its bones, wherever its own node is.

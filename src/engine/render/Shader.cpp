@@ -82,7 +82,8 @@ void Shader::ReadData(const Data& data, LoadContext& context) {
         m_Common = included->m_Common;
     }
     for (const Data& property : data.Optional("properties").Members()) {
-        if (property.Members().size() != 1) property.Fail("expected one kind with its default, as in {float: 1}");
+        if (property.Members().size() != 1)
+            property.Fail("expected one kind with its default, as in {float: 1}");
         const Data& value = property.Members().front();
         m_Properties[property.Key()] = ShaderProperty::Read(KindNamed(value), value, context);
     }

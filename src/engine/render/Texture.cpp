@@ -35,15 +35,19 @@ class TexturePool {
 public:
     std::shared_ptr<RenderTexture> Take(Vector2Int size, int depthBits) {
         const uint64_t now = FrameClock::FrameCount();
-        std::erase_if(m_Entries, [now](const Entry& entry) { return entry.IsFree() && entry.taken + kIdleFrames < now; });
+        std::erase_if(m_Entries, [now](const Entry& entry) {
+            return entry.IsFree() && entry.taken + kIdleFrames < now;
+        });
         for (Entry& entry : m_Entries) {
-            if (!entry.IsFree() || entry.texture->Size() != size || entry.texture->DepthBits() != depthBits) continue;
+            if (!entry.IsFree() || entry.texture->Size() != size || entry.texture->DepthBits() != depthBits)
+                continue;
             entry.taken = now;
             entry.texture->SetFilter(TextureFilter::Linear);
             entry.texture->SetWrap(TextureWrap::Clamp);
             return entry.texture;
         }
-        return m_Entries.emplace_back(Entry{std::make_shared<RenderTexture>(size.x, size.y, depthBits), now}).texture;
+        return m_Entries.emplace_back(Entry{std::make_shared<RenderTexture>(size.x, size.y, depthBits), now})
+            .texture;
     }
 
 private:
@@ -73,7 +77,8 @@ Texture::~Texture() {
 
 const std::shared_ptr<Texture>& Texture::White() {
     // Never destroyed: at the process's exit GL may be gone.
-    static const auto* white = new std::shared_ptr(std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255})));
+    static const auto* white =
+        new std::shared_ptr(std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255})));
     return *white;
 }
 
@@ -116,8 +121,9 @@ Bitmap Texture::ReadPixels() const {
     if (m_Handle != 0) bitmap = Device::Get().Read(*this);
     for (const auto& [corner, pixels] : m_Pending) {
         for (int y = 0; y < pixels.Height(); ++y) {
-            std::ranges::copy(pixels.Pixels().subspan(static_cast<size_t>(y) * pixels.Width(), pixels.Width()),
-                              &bitmap.At(corner.x, corner.y + y));
+            std::ranges::copy(
+                pixels.Pixels().subspan(static_cast<size_t>(y) * pixels.Width(), pixels.Width()),
+                &bitmap.At(corner.x, corner.y + y));
         }
     }
     Unpremultiply(bitmap);
@@ -139,16 +145,17 @@ void RenderTexture::Reflect(Type<RenderTexture>& type) {
     type.Field("depth", &RenderTexture::m_DepthBits);
 }
 
-RenderTexture::RenderTexture(int width, int height, int depthBits) : Texture(width, height), m_DepthBits(depthBits) {}
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : Texture(width, height), m_DepthBits(depthBits) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(Vector2Int size, int depthBits) {
     return Engine::Service<TexturePool>().Take(glm::max(size, 1), depthBits);
 }
 
 void RenderTexture::SwapPixels(RenderTexture& other) {
-    if (m_Size != other.m_Size) throw std::invalid_argument("only textures of one size can swap their pixels");
+    if (m_Size != other.m_Size)
+        throw std::invalid_argument("only textures of one size can swap their pixels");
     std::swap(m_Handle, other.m_Handle);
-    std::swap(m_IsBgra, other.m_IsBgra);
     std::swap(m_AppliedSampling, other.m_AppliedSampling);
     std::swap(m_Pending, other.m_Pending);
     std::swap(m_Opaque, other.m_Opaque);

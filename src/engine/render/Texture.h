@@ -64,7 +64,6 @@ private:
 
     mutable std::vector<Patch> m_Pending;  ///< Premultiplied, and not yet given to GL.
     mutable unsigned m_Handle = 0;
-    mutable bool m_IsBgra = false;
     mutable int m_AppliedSampling = -1;
     unsigned m_DepthHandle = 0;  ///< Of a render texture.
 };

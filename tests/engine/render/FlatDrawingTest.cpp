@@ -31,7 +31,8 @@ TEST_F(FlatDrawing, StackedCamerasPaintInListOrderBelowTheScreensPainters) {
     gone->Node()->DestroyNow();
 
     const Bitmap picture = Screen::Capture();
-    for (const auto& [x, color] : {std::pair{5, kWhite}, {30, kGreen}, {50, kMagenta}, {70, kRed}, {90, kBlue}}) {
+    for (const auto& [x, color] :
+         {std::pair{5, kWhite}, {30, kGreen}, {50, kMagenta}, {70, kRed}, {90, kBlue}}) {
         EXPECT_THAT(picture.At(x, 50), IsColor(color)) << x;
     }
 
@@ -59,7 +60,8 @@ TEST_F(FlatDrawing, TexturesStandUprightAndAreTintedBlendedAndClipped) {
         {25, 25, kRed},         {75, 25, kGreen},      {25, 75, kBlue},   {75, 75, {128, 128, 128}},
         {125, 39, {128, 0, 0}}, {174, 25, {0, 64, 0}}, {175, 25, kBlack}, {125, 40, kBlack},
         {5, 5, {255, 255, 0}}};
-    for (const auto& [x, y, color] : expected) EXPECT_THAT(picture.At(x, y), IsColor(color)) << x << ", " << y;
+    for (const auto& [x, y, color] : expected)
+        EXPECT_THAT(picture.At(x, y), IsColor(color)) << x << ", " << y;
 
     texture.SetRegion({1, 0}, Bitmap(1, 1, kMagenta));
     EXPECT_THAT(Pixel(75, 25), IsColor(kMagenta));
@@ -79,7 +81,10 @@ TEST_F(FlatDrawing, ABatchDropsOnlyWhatIsReallyCovered) {
         {Fill({0, 0, 199, 100}, kRed), false},
         {Fill(all, {255, 0, 0, 254}), false},
         {[&](Batch& b) { b.AddRect(&seeThrough, all); }, false},
-        {[&](Batch& b) { b.SetScissor(Rect{0, 0, 9, 9}), b.AddRect(nullptr, all); }, false},
+        {[&](Batch& b) {
+             b.SetScissor(Rect{0, 0, 9, 9}), b.AddRect(nullptr, all);
+         },
+         false},
         {[&](Batch& b) { b.SetBlend(BlendMode::Additive), b.AddRect(nullptr, all); }, false}};
     for (const auto& [paint, covers] : cases) {
         Batch batch({200, 100});
@@ -102,7 +107,9 @@ TEST_F(FlatDrawing, ATargetTextureKeepsItsTransparencyAndIsDrawnBeforeTheScreen)
     const auto screen = AddCamera("depth: -5, backgroundColor: '#0000FF'");
     const auto offscreen = AddCamera("backgroundColor: '#00000000', targetTexture: {size: [20, 20]}");
     const Sketch inside(offscreen, Fill({0, 0, 20, 10}, {255, 0, 0, 128}));
-    const Sketch shown(screen, [&](Batch& b) { b.AddRect(offscreen->TargetTexture().get(), {0, 0, 100, 100}); });
+    const Sketch shown(screen, [&](Batch& b) {
+        b.AddRect(offscreen->TargetTexture().get(), {0, 0, 100, 100});
+    });
 
     EXPECT_THAT(Pixel(50, 20), IsColor({128, 0, 127}));
     EXPECT_THAT(Pixel(50, 80), IsColor(kBlue));

@@ -48,9 +48,10 @@ protected:
     /// A shape of size 4, with the material's fields after its shader.
     engine::Ref<engine::SceneNode> AddShape(std::string_view shape, std::string_view shader,
                                             std::string_view material = "", std::string_view node = "") {
-        return Spawn(fmt::format("{{name: Shape, MeshRenderer: {{mesh: {{shape: {}, size: 4}}, "
-                                 "materials: [{{shader: Shaders/{}.shader, {}}}]}}, {}}}",
-                                 shape, shader, material, node));
+        return Spawn(
+            fmt::format("{{name: Shape, MeshRenderer: {{mesh: {{shape: {}, size: 4}}, "
+                        "materials: [{{shader: Shaders/{}.shader, {}}}]}}, {}}}",
+                        shape, shader, material, node));
     }
     static engine::Color32 Pixel(int x = 100, int y = 50) { return engine::Screen::Capture().At(x, y); }
 };

@@ -5,10 +5,12 @@
 
 #include <cstring>
 
+#include "engine/render/gltf/ModelDocument.h"
+
 namespace tools {
 
 engine::Data ModelTemplate(const engine::AssetFile& model) {
-    throw engine::DataError(model.path + ": the engine has no reader for models");
+    return engine::ModelDocument(model.path, model.bytes);
 }
 
 bool ModelMentions(std::string_view glb, std::string_view name) {

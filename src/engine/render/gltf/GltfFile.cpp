@@ -46,7 +46,8 @@ GltfFile::GltfFile(std::string_view glb) {
     loader.SetImageLoader([](auto...) { return true; }, nullptr);
     loader.SetFsCallbacks({});
     std::string error, warning;
-    if (!loader.LoadBinaryFromMemory(&m_Model, &error, &warning, reinterpret_cast<const unsigned char*>(glb.data()),
+    if (!loader.LoadBinaryFromMemory(&m_Model, &error, &warning,
+                                     reinterpret_cast<const unsigned char*>(glb.data()),
                                      static_cast<unsigned>(glb.size()))) {
         throw std::runtime_error(fmt::format("it is no glTF model: {}", Trim(error)));
     }
@@ -61,7 +62,8 @@ GltfFile::GltfFile(std::string_view glb) {
 void GltfFile::NameNodes(const std::vector<int>& siblings, const std::string& prefix, int depth) {
     std::set<std::string> taken;
     for (const int index : siblings) {
-        if (!m_Paths.at(index).empty() || depth > kDeepestNode) throw std::runtime_error("its nodes are no tree");
+        if (!m_Paths.at(index).empty() || depth > kDeepestNode)
+            throw std::runtime_error("its nodes are no tree");
         tinygltf::Node& node = m_Model.nodes[index];
         node.name = UniqueName(node.name, taken);
         m_Paths[index] = prefix + node.name;

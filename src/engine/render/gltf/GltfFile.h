@@ -8,15 +8,16 @@
 
 namespace engine {
 
-/// A parsed ".glb" file, with the names and axes that the engine gives it. Every index is checked, and whatever
-/// is wrong throws. Only the importer includes this.
+/// A parsed ".glb" file, with the names and axes that the engine gives it. Every index is checked, and
+/// whatever is wrong throws. Only the importer includes this.
 class GltfFile {
 public:
     explicit GltfFile(std::string_view glb);
 
     const tinygltf::Model& Model() const { return m_Model; }
     const std::vector<int>& Roots() const { return m_Roots; }
-    /// From the model's root: "Hips/Spine". Names are made unique among siblings, and those of meshes in the file.
+    /// From the model's root: "Hips/Spine". Names are made unique among siblings, and those of meshes in the
+    /// file.
     const std::string& PathOf(int node) const { return m_Paths.at(node); }
 
     /// An accessor's elements as floats, `width` numbers each.

@@ -20,7 +20,8 @@ V ToVector(const std::vector<double>& numbers, V fallback) {
 
 void AddPose(Data& node, const tinygltf::Node& source) {
     Vector3 position = GltfFile::Mirrored(ToVector(source.translation, Vector3(0.0f)));
-    Quaternion rotation = GltfFile::MirroredRotation(ToVector(source.rotation, Vector4(0.0f, 0.0f, 0.0f, 1.0f)));
+    Quaternion rotation =
+        GltfFile::MirroredRotation(ToVector(source.rotation, Vector4(0.0f, 0.0f, 0.0f, 1.0f)));
     Vector3 scale = ToVector(source.scale, Vector3(1.0f));
     if (source.matrix.size() == 16) {
         Matrix4 matrix;
@@ -47,18 +48,21 @@ void AddRenderer(Data& node, const GltfFile& file, int index, const std::string&
     Data& materials = renderer.Set("materials", Data::List());
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
         const int material = primitive.material;
-        materials.Append(material < 0 ? Data() : Data::Scalar(folder + model.materials.at(material).name + ".material"));
+        materials.Append(
+            material < 0 ? Data() : Data::Scalar(folder + model.materials.at(material).name + ".material"));
     }
     if (source.skin >= 0) {
         std::string toRoot = "../";
         for (const char c : file.PathOf(index)) toRoot += c == '/' ? "../" : "";
         Data& bones = renderer.Set("bones", Data::List());
-        for (const int joint : model.skins.at(source.skin).joints) bones.Append(Data::Scalar(toRoot + file.PathOf(joint)));
+        for (const int joint : model.skins.at(source.skin).joints)
+            bones.Append(Data::Scalar(toRoot + file.PathOf(joint)));
     }
     node.Set(source.skin >= 0 ? "SkinnedMeshRenderer" : "MeshRenderer", std::move(renderer));
 }
 
-void AddChildren(Data& parent, const GltfFile& file, const std::vector<int>& indices, const std::string& assetPath) {
+void AddChildren(Data& parent, const GltfFile& file, const std::vector<int>& indices,
+                 const std::string& assetPath) {
     if (indices.empty()) return;
     Data children;
     for (const int index : indices) {
