@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/media/MediaTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterMediaTypes();
     RegisterRenderTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

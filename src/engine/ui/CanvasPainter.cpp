@@ -54,11 +54,9 @@ struct CanvasPainter::Piece {
     Rect bounds;
     std::optional<Rect> clip;
     bool additive;
-    bool opaque;
 
     bool SharesStateWith(const Piece& other) const {
-        return texture == other.texture && clip == other.clip && additive == other.additive &&
-               opaque == other.opaque;
+        return texture == other.texture && clip == other.clip && additive == other.additive;
     }
 };
 
@@ -157,7 +155,7 @@ void CanvasPainter::Prepare(const CanvasItem& item, float canvasScale, const Rec
     // A clip that takes nothing away would only keep the piece from sharing a draw.
     const bool clipped = item.clip && !Encloses(*item.clip, ProjectRect(toPixels, mesh.Bounds()));
     m_Pieces.push_back({&mesh, graphic.MainTexture(), toPixels, tint.ToBytes(), bounds,
-                        clipped ? item.clip : std::nullopt, graphic.Additive(), opaque});
+                        clipped ? item.clip : std::nullopt, graphic.Additive()});
 }
 
 void CanvasPainter::Submit(Batch& batch, const Piece& piece) {
