@@ -1,0 +1,98 @@
+#include "walk/Walk.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/EngineTypes.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kScene = R"(
+- {name: Events, EventSystem: {}}
+- name: Menu
+  Canvas: {}
+  GraphicRaycaster: {}
+  children:
+    - name: Open
+      rect: {size: [200, 80]}
+      Image: {}
+      Button: {onClick: [{target: ../Dialog, call: SceneNode.SetActive, arg: true}]}
+    - name: Dialog
+      active: false
+      rect: {anchor: stretch, size: [0, 0]}
+      Image: {}
+      children:
+        - {name: Title, rect: {}, Text: {text: "<b>Two</b> words"}}
+        - name: Close
+          rect: {anchor: bottom-left, position: [100, 100]}
+          Image: {}
+          Button: {onClick: [{target: .., call: SceneNode.SetActive, arg: false}]}
+)";
+
+struct WalkTest : test::EngineTest {
+    WalkTest() {
+        engine::RegisterEngineTypes();
+        AddDocument("WalkedScene.engine", kScene);
+        m_Walk.WatchScenes();
+        engine::SceneManager::Get().LoadFirst("WalkedScene");
+        m_Walk.SetTimeout(1);
+    }
+
+    /// Why it failed, or nothing.
+    std::string Play(std::string_view script) {
+        engine::WriteFile(m_DataFolder / "test.walk", script);
+        try {
+            m_Walk.Play(tools::ReadScript(m_DataFolder / "test.walk"));
+            return "";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    tools::Walk m_Walk{m_DataFolder.Path(), false};
+};
+
+TEST_F(WalkTest, TapsGoThroughTheHitTest) {
+    engine::WriteFile(m_DataFolder / "steps/open.steps", "tap Menu/Open  # a comment\nwait-for Dialog");
+    EXPECT_EQ(Play("wait-scene WalkedScene\ninclude steps/open.steps\nexpect-text Dialog Two words"), "");
+    EXPECT_THAT(Play("tap Open"), HasSubstr("Open is hidden, covered or disabled"));
+    EXPECT_EQ(Play("tap 100 100\nwait-gone Dialog\ntap-until Title Close Open\nexpect-text Title \"Two *\""), "");
+}
+
+TEST_F(WalkTest, AFailureGivesFileLineAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Open\n\ndance", "test.walk:3: unknown command dance"},
+        {"tap 1 2 3", "test.walk:1: expected tap NODE, or tap X Y"},
+        {"wait soon", "test.walk:1: wait: soon is not a number"},
+        {"include test.walk", "test.walk:1: this file includes itself"},
+        {"key Any", "there is no key called Any"},
+        {"wait-for pen", "after 1 s, no active node is called pen"},
+        {"wait-for Title", "no active node is called Title"},
+        {"wait-gone Open", "Menu/Open is still active"},
+        {"wait-scene Other", "the scenes are still WalkedScene"},
+        {"expect-sql \"SELECT 1\" 1", "unable to open"},
+        {"expect-error anything", "no error line has said that"},
+        {"tap Open\nexpect-text Title Two", "test.walk:2: expect-text: after 1 s, Title shows \"Two words\""},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
+TEST_F(WalkTest, ChecksTheDatabaseAndAccountsForErrorLines) {
+    engine::WriteFile(m_DataFolder / "ScanCardList.db", "");
+    EXPECT_THAT(Play("expect-sql SELECT 1 + 1 3"), HasSubstr("the query gives 2"));
+    engine::Log::Error("a known fault");
+    engine::Log::Error("a surprise");
+    EXPECT_EQ(Play("expect-sql \"SELECT 'a b'\" \"a b\"\nexpect-error known fault\nwait 1"), "");
+    EXPECT_THAT(m_Walk.UnexpectedErrors(), ElementsAre("a surprise"));
+
+    m_Walk.WriteSummary();
+    const auto summary = nlohmann::json::parse(*engine::ReadFile(m_DataFolder / "summary.json"));
+    EXPECT_EQ(summary["frames"], 60);
+    EXPECT_EQ(summary["scenes"][0], "WalkedScene");
+    EXPECT_EQ(summary["errors"].size(), 2u);
+}
+
+}  // namespace

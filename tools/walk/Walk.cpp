@@ -1,0 +1,155 @@
+#include "walk/Walk.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Clocks.h"
+#include "engine/base/Workers.h"
+#include "engine/device/WebRequest.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "walk/Commands.h"
+
+namespace tools {
+namespace {
+
+using engine::FrameClock;
+using engine::FrameStage;
+using engine::Log;
+using engine::Ref;
+using engine::SceneNode;
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::ordered_json;
+
+int FramesIn(float seconds) {
+    return static_cast<int>(std::ceil(seconds / FrameClock::UnscaledDelta() - 1e-3f));
+}
+
+void Collect(const Ref<SceneNode>& node, std::string& path, std::string_view ending,
+             std::vector<Ref<SceneNode>>& found) {
+    if (!node->ActiveSelf()) return;
+    const size_t parentSize = path.size();
+    path.append("/").append(node->Name());
+    if (path.ends_with(ending)) found.push_back(node);
+    for (const Ref<SceneNode>& child : node->Children()) Collect(child, path, ending, found);
+    path.resize(parentSize);
+}
+
+Json Percentiles(std::vector<double> values) {
+    std::ranges::sort(values);
+    const auto at = [&](size_t percent) {
+        return values.empty() ? 0.0 : std::round(values[(values.size() * percent - 1) / 100] * 1000) / 1000;
+    };
+    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+}
+
+}  // namespace
+
+Walk::Walk(std::filesystem::path folder, bool printLog) : m_Folder(std::move(folder)) {
+    m_PreviousSink = Log::SetSink([this, printLog](engine::LogLevel level, std::string_view line) {
+        if (printLog) Log::Print(level, line);
+        if (level != engine::LogLevel::Error) return;
+        const std::lock_guard lock(m_Mutex);
+        m_Errors.emplace_back(line);
+        m_UnexpectedErrors.emplace_back(line);
+    });
+}
+
+Walk::~Walk() {
+    Log::SetSink(m_PreviousSink);
+}
+
+void Walk::WatchScenes() {
+    engine::SceneManager::Get().sceneLoaded.Add([this](engine::Scene& scene) { m_Scenes.push_back(scene.Name()); });
+}
+
+void Walk::Play(const std::vector<ScriptLine>& script) {
+    for (const ScriptLine& line : script) CommandFor(line);
+    for (const ScriptLine& line : script) {
+        Log::Info("walk: {} {}", line.command, line.Joined(0));
+        try {
+            CommandFor(line).run(*this, line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}: {}", line.where, line.command, error.what()));
+        }
+    }
+}
+
+void Walk::Frame() {
+    engine::Engine& engine = engine::Engine::Get();
+    if (engine.ExitCode()) throw std::runtime_error("the application has ended");
+
+    // What runs in the background gets its time between two frames, so that a seed always plays the same.
+    engine::WebRequest::WaitForRemote(std::chrono::duration<double>(FrameClock::UnscaledDelta()));
+    engine::Workers::WaitUntilIdle();
+
+    const Clock::time_point start = Clock::now();
+    engine.Step();
+    if (engine::Screen::IsDrawing()) engine::Screen::Finish();
+    m_FrameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+
+    double logic = 0.0;
+    for (int stage = 0; stage < static_cast<int>(FrameStage::Drawing); ++stage) {
+        logic += engine.StageSeconds(static_cast<FrameStage>(stage));
+    }
+    m_LogicMilliseconds.push_back(logic * 1000);
+}
+
+void Walk::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void Walk::Wait(float seconds) {
+    Frames(FramesIn(seconds));
+}
+
+void Walk::WaitUntilNo(const std::function<std::string()>& problem) {
+    const size_t lastFrame = m_FrameMilliseconds.size() + std::max(FramesIn(m_Timeout), 0);
+    for (std::string text; !(text = problem()).empty(); Frame()) {
+        if (m_FrameMilliseconds.size() >= lastFrame) {
+            throw std::runtime_error(fmt::format("after {} s, {}", m_Timeout, text));
+        }
+    }
+}
+
+std::vector<Ref<SceneNode>> Walk::FindNodes(std::string_view name) {
+    const std::string ending = fmt::format("/{}", name);
+    std::vector<Ref<SceneNode>> found;
+    std::string path;
+    for (const Ref<engine::Scene>& scene : engine::SceneManager::Get().ScenesAndPersistent()) {
+        for (const Ref<SceneNode>& root : scene->Roots()) Collect(root, path, ending, found);
+    }
+    return found;
+}
+
+bool Walk::TakeErrors(std::string_view text) {
+    const std::lock_guard lock(m_Mutex);
+    return std::erase_if(m_UnexpectedErrors, [&](const auto& line) { return line.find(text) != line.npos; }) > 0;
+}
+
+std::vector<std::string> Walk::UnexpectedErrors() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_UnexpectedErrors;
+}
+
+void Walk::Shoot(const std::string& name) const {
+    engine::Screen::Capture().SavePng(m_Folder / (name + ".png"));
+}
+
+void Walk::WriteSummary() const {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const std::lock_guard lock(m_Mutex);
+    const Json summary{{"frames", m_FrameMilliseconds.size()},
+                       {"scenes", m_Scenes},
+                       {"errors", m_Errors},
+                       {"frame_ms", Percentiles(m_FrameMilliseconds)},
+                       {"logic_ms", Percentiles(m_LogicMilliseconds)},
+                       {"peak_rss_mb", usage.ru_maxrss / 1024}};
+    engine::WriteFile(m_Folder / "summary.json", summary.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace tools

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+
+#include "engine/base/Event.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneNode.h"
+#include "walk/Script.h"
+
+namespace tools {
+
+/// Steps the running engine for a script's commands, and keeps the record of what happened. It takes over the
+/// log for as long as it lives.
+class Walk {
+public:
+    Walk(std::filesystem::path folder, bool printLog);
+    ~Walk();
+
+    /// Call it once the engine exists, before the first scene.
+    void WatchScenes();
+    /// Throws at the first line that fails, giving file and line.
+    void Play(const std::vector<ScriptLine>& script);
+    /// The error lines that no command has taken.
+    std::vector<std::string> UnexpectedErrors() const;
+    void WriteSummary() const;
+
+    // For the commands, which fail by throwing.
+
+    void Frames(int count = 1);
+    void Wait(float seconds);
+    /// Steps until `problem` gives an empty text. Its last text explains a time-out.
+    void WaitUntilNo(const std::function<std::string()>& problem);
+    void SetTimeout(float seconds) { m_Timeout = seconds; }
+    /// The active nodes whose path ends in `name`, which is a name or several with "/" between them.
+    static std::vector<engine::Ref<engine::SceneNode>> FindNodes(std::string_view name);
+    /// Accepts the error lines so far that contain `text`. False when there are none.
+    bool TakeErrors(std::string_view text);
+    void Shoot(const std::string& name) const;
+
+private:
+    void Frame();
+
+    std::filesystem::path m_Folder;
+    float m_Timeout = 30.0f;  ///< Seconds of game time.
+    engine::Log::Sink m_PreviousSink;
+
+    mutable std::mutex m_Mutex;  ///< Guards the errors.
+    std::vector<std::string> m_Errors;
+    std::vector<std::string> m_UnexpectedErrors;
+
+    std::vector<std::string> m_Scenes;
+    std::vector<double> m_FrameMilliseconds;
+    std::vector<double> m_LogicMilliseconds;
+};
+
+}  // namespace tools
