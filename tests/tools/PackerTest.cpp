@@ -132,6 +132,11 @@ TEST(Packer, RewritesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_EQ(before[0], after[0]);
     EXPECT_NE(before[1]["Ver"], after[1]["Ver"]);
 
+    project.Add({{"settings.json", R"({"CONTENT_PASSWORD": "anotherPassword0123456"})"}});
+    EXPECT_THAT(project.Repack(), testing::Contains(HasSubstr("art.engine3d")).Times(2));
+    fs::remove(project.folder / "share/app/resources.bundle");
+    EXPECT_THAT(project.Repack(), testing::Contains("share/app/resources.bundle"));
+
     const size_t tableSize = project.Read("share/app/ASSET_IDX.autogen.psp").size();
     fs::remove(project.folder / "assets/bundled/Art/panel.svg");
     project.Pack();

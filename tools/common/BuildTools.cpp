@@ -92,11 +92,13 @@ Bytes Cached(std::initializer_list<std::string_view> key, const std::function<By
     return made;
 }
 
-void OutputFolder::Write(const std::string& path, std::string_view bytes) {
-    {
+void OutputFolder::Keep(const std::string& path) {
         const std::lock_guard lock(m_Mutex);
         if (!m_Written.insert(path).second) throw std::runtime_error(path + ": is written twice");
-    }
+}
+
+void OutputFolder::Write(const std::string& path, std::string_view bytes) {
+    Keep(path);
     if (engine::ReadFile(m_Root / path) != bytes) WriteProduct(m_Root / path, bytes);
 }
 

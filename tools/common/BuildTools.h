@@ -36,6 +36,8 @@ public:
     const std::filesystem::path& Root() const { return m_Root; }
     /// Leaves a file that already has these bytes untouched, so that nothing is rebuilt for it.
     void Write(const std::string& path, std::string_view bytes);
+    /// Counts a file of an earlier run as written.
+    void Keep(const std::string& path);
     /// Deletes the files that this run did not write.
     void RemoveLeftovers();
 

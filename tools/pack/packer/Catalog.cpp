@@ -51,7 +51,7 @@ Catalog::Catalog(const ContentSources& sources, const BundleRules& rules)
     : assets{{kDummyAsset}}, bundles{{kDummyBundle}} {
     std::map<std::string, std::vector<size_t>> members;
     for (const std::string& path : sources.Paths()) {
-        if (sources.IsBundled(path)) members[rules.BundleOf(path)].push_back(assets.size());
+        (sources.IsBundled(path) ? members[rules.BundleOf(path)] : bundles[0].assets).push_back(assets.size());
         assets.push_back({path});
     }
     if (members.size() > kMaxBundles) {
@@ -60,7 +60,7 @@ Catalog::Catalog(const ContentSources& sources, const BundleRules& rules)
     }
     for (const auto& [name, indexes] : members) {
         for (const size_t index : indexes) assets[index].bundle = bundles.size();
-        bundles.push_back({name});
+        bundles.push_back({name, indexes});
     }
     CheckNames(sources, bundles);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "common/BuildTools.h"
 #include "content/QelSeekableAesStream.h"
@@ -31,12 +32,15 @@ std::string ReadPassword(const fs::path& settings) {
     return password;
 }
 
-Bytes Compress(const engine::AssetFile& file) {
-    // The sample stands for the bundle format, should that change.
+/// Samples of a format's output go into the keys below, so that they change when the format does.
+const Bytes& SampleEntry() {
     static const Bytes sample = Bundle::Compress({"path", "bytes", Data::Scalar("meta"), {"dependency"}});
+    return sample;
+}
+
+std::string KeyOf(const engine::AssetFile& file) {
     const std::string dependencies = fmt::format("{}", fmt::join(file.dependencies, "\n"));
-    return Cached({sample, file.path, file.bytes, file.meta.ToBinary(), dependencies},
-                  [&] { return Bundle::Compress(file); });
+    return HashOf({SampleEntry(), file.path, file.bytes, file.meta.ToBinary(), dependencies});
 }
 
 std::string JsonList(const std::vector<std::string>& items) {
@@ -54,12 +58,12 @@ public:
           m_Share(share),
           m_Index(index),
           m_Served(fmt::format("server/content/{}/Android/", m_Rules.AppVersion())),
-          m_Compressed(m_Catalog.assets.size()),
+          m_Entries(m_Catalog.assets.size()),
           m_Revisions(m_Catalog.bundles.size()) {}
 
     void Run() {
         CompileAssets();
-        ParallelFor(m_Catalog.bundles.size(), [this](size_t bundle) { WriteBundle(bundle); });
+        WriteBundles();
         WritePathTable();
         WriteBundleTable();
         WriteFileLists();
@@ -72,6 +76,11 @@ public:
     }
 
 private:
+    struct Entry {
+        engine::AssetFile file;
+        std::string key;
+        Bytes compressed;  ///< Only where its bundle has to be written.
+    };
     struct Revision {
         size_t size = 0;
         uint32_t hash = 0;
@@ -85,9 +94,10 @@ private:
         ParallelFor(m_Catalog.assets.size(), [&](size_t index) {
             if (index == 0) return;
             try {
-                const engine::AssetFile file = m_Sources.Read(m_Catalog.assets[index].path);
-                m_Compressed[index] = Compress(file);
-                named[index] = file.dependencies;
+                Entry& entry = m_Entries[index];
+entry.file = m_Sources.Read(m_Catalog.assets[index].path);
+entry.key = KeyOf(entry.file);
+named[index] = entry.file.dependencies;
             } catch (const engine::DataError& error) {
                 const std::lock_guard lock(mutex);
                 mistakes.insert(error.what());
@@ -97,21 +107,68 @@ private:
         m_Catalog.LinkBundles(m_Sources, named);
     }
 
+    void WriteBundles() {
+        std::vector<size_t> changedBundles, theirAssets;
+        for (size_t bundle = 0; bundle < m_Catalog.bundles.size(); ++bundle) {
+            if (KeepBundle(bundle)) continue;
+            changedBundles.push_back(bundle);
+            std::ranges::copy(m_Catalog.bundles[bundle].assets, std::back_inserter(theirAssets));
+        }
+        ParallelFor(theirAssets.size(), [&](size_t i) {
+            Entry& entry = m_Entries[theirAssets[i]];
+            entry.compressed = Cached({entry.key}, [&] { return Bundle::Compress(entry.file); });
+        });
+        ParallelFor(changedBundles.size(), [&](size_t i) { WriteBundle(changedBundles[i]); });
+    }
+
+    std::vector<std::string> OutputsOf(size_t bundle) const {
+        if (bundle == 0) return {"app/resources.bundle"};
+        const std::string& name = m_Catalog.bundles[bundle].name;
+        return {"app/AssetBundleCache/" + name, m_Served + "Android/" + name};
+    }
+
+    /// A stamp tells what a bundle's files were made from, and their revision.
+    static std::string StampPath(size_t bundle) { return fmt::format("stamps/{}", bundle); }
+
+    std::string BundleKey(size_t bundle) const {
+        std::string keys;
+        for (const size_t index : m_Catalog.bundles[bundle].assets) keys += m_Entries[index].key;
+        return HashOf({Encipher(Bundle::Pack({SampleEntry()}), bundle), keys});
+    }
+
+    /// False when the bundle's files are missing or out of date.
+    bool KeepBundle(size_t bundle) {
+        std::ifstream stamp(m_Index.Root() / StampPath(bundle));
+        std::string key;
+        Revision& revision = m_Revisions[bundle];
+        if (!(stamp >> key >> revision.size >> revision.hash) || key != BundleKey(bundle)) return false;
+        for (const std::string& path : OutputsOf(bundle)) {
+            std::error_code missing;
+            if (fs::file_size(m_Share.Root() / path, missing) != revision.size) return false;
+        }
+        for (const std::string& path : OutputsOf(bundle)) m_Share.Keep(path);
+        m_Index.Keep(StampPath(bundle));
+        return true;
+    }
+
+    Bytes Encipher(Bytes bytes, size_t bundle) const {
+        if (bundle == 0) return bytes;
+        const auto plain = std::make_shared<engine::MemoryStream>(std::move(bytes));
+        return QelEngineBase::QelSeekableAesStream(plain, m_Password, m_Catalog.bundles[bundle].name).ReadToEnd();
+    }
+
     void WriteBundle(size_t bundle) {
         std::vector<Bytes> files;
-        for (size_t index = 1; index < m_Catalog.assets.size(); ++index) {
-            if (m_Catalog.assets[index].bundle == bundle) files.push_back(std::move(m_Compressed[index]));
+        for (const size_t index : m_Catalog.bundles[bundle].assets) {
+            files.push_back(std::move(m_Entries[index].compressed));
         }
-        Bytes bytes = Bundle::Pack(files);
-        if (bundle == 0) return m_Share.Write("app/resources.bundle", bytes);
-
-        const std::string& name = m_Catalog.bundles[bundle].name;
-        const auto plain = std::make_shared<engine::MemoryStream>(std::move(bytes));
-        bytes = QelEngineBase::QelSeekableAesStream(plain, m_Password, name).ReadToEnd();
-        m_Share.Write("app/AssetBundleCache/" + name, bytes);
-        m_Share.Write(m_Served + "Android/" + name, bytes);
+        const Bytes bytes = Encipher(Bundle::Pack(files), bundle);
         const auto hash = static_cast<uint32_t>(std::stoul(HashOf({bytes}).substr(0, 8), nullptr, 16));
         m_Revisions[bundle] = {bytes.size(), hash};
+
+        fs::remove(m_Index.Root() / StampPath(bundle));
+        for (const std::string& path : OutputsOf(bundle)) m_Share.Write(path, bytes);
+        m_Index.Write(StampPath(bundle), fmt::format("{} {} {}\n", BundleKey(bundle), bytes.size(), hash));
     }
 
     void WritePathTable() {
@@ -132,7 +189,7 @@ private:
     }
 
     void WriteBundleTable() {
-        const Bytes table = Compress({"QelAssetBundleDB.autogen.asset", m_Catalog.BundleTable().ToBinary()});
+        const Bytes table = Bundle::Compress({"QelAssetBundleDB.autogen.asset", m_Catalog.BundleTable().ToBinary()});
         m_Share.Write("app/qelassetbundledb.autogen.engine3d", Bundle::Pack({table}));
     }
 
@@ -140,7 +197,7 @@ private:
     void WriteFileLists() {
         std::vector<std::string> names, revisions, forced;
         for (size_t bundle = 0; bundle < m_Catalog.bundles.size(); ++bundle) {
-            const auto [size, hash] = m_Revisions[bundle];
+            const auto [size, hash] = bundle == 0 ? Revision() : m_Revisions[bundle];
             names.push_back(fmt::format("\"{}\"", m_Catalog.bundles[bundle].name));
             revisions.push_back(fmt::format(R"({{"FileSize": {}, "Revision": 1}})", size));
             if (bundle != 0) forced.push_back(fmt::format(R"({{"FatIdx": {}, "Ver": {}}})", bundle, hash));
@@ -172,7 +229,7 @@ private:
     OutputFolder m_Share;
     OutputFolder m_Index;
     std::string m_Served;               ///< The content's folder on the server.
-    std::vector<Bytes> m_Compressed;    ///< By asset index.
+    std::vector<Entry> m_Entries;    ///< By asset index.
     std::vector<Revision> m_Revisions;  ///< By bundle index.
 };
 
