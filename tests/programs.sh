@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The programs as a user meets them: their usage errors, and the application in a real window.
+# Usage: xvfb-run tests/programs.sh BIN-FOLDER
+set -u
+bin=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+unset WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null XDG_DATA_HOME=$work
+
+fail() {
+    echo "FAILED: $*"
+    cat "$work/output"
+    exit 1
+}
+
+# expect EXIT-CODE TEXT PROGRAM ARGUMENT...
+expect() {
+    "$bin/$3" "${@:4}" >"$work/output" 2>&1
+    [ $? = "$1" ] && grep -q -- "$2" "$work/output" || fail "${*:3} should exit with $1 and say '$2'"
+}
+
+printf '{\n"a": }' >"$work/bad.json"
+echo "wait-for NoSuchNode" >"$work/lost.walk"
+
+expect 2 --data-dir cardbinder --no-such-option
+expect 2 --data-dir cardbinder --seed many
+expect 2 ScenePowerOn cardbinder --scene NoSuchScene
+expect 1 bad.json:2 cardbinder --settings "$work/bad.json"
+expect 2 --root cardbinder-serve --port 70000
+expect 2 --out cardbinder-walk "$work/lost.walk"
+expect 1 lost.walk:1 cardbinder-walk "$work/lost.walk" --out "$work/walk" --no-draw
+
+for signal in INT TERM; do
+    "$bin/cardbinder" --offline >"$work/output" 2>&1 &
+    timeout 60 xdotool search --sync --all --pid $! --name "Card Binder" >/dev/null || fail "no window opened"
+    kill -$signal $!
+    wait $! || fail "SIG$signal should end the application with 0, not $?"
+done
