@@ -47,8 +47,8 @@ void RequireBuiltInScene(const std::string& name) {
         known.emplace_back(engine::AssetNameOf(path));
     }
     if (std::ranges::count(known, name) == 0) {
-        throw UsageError(fmt::format("There is no scene {}. These can come first:\n  {}", name,
-                                     fmt::join(known, "\n  ")));
+        throw UsageError(
+            fmt::format("There is no scene {}. These can come first:\n  {}", name, fmt::join(known, "\n  ")));
     }
 }
 

@@ -38,7 +38,8 @@ public:
     /// Runs the start hooks and wakes the first scene. Throws when that cannot be loaded.
     void Start();
 
-    /// Calls a program's body and returns its exit code. An exception is reported, and gives one that is not 0.
+    /// Calls a program's body and returns its exit code. An exception is reported, and gives one that is not
+    /// 0.
     static int Main(const std::function<int()>& body);
 
 private:

@@ -59,7 +59,8 @@ TEST_F(WalkTest, TapsGoThroughTheHitTest) {
     engine::WriteFile(m_DataFolder / "steps/open.steps", "tap Menu/Open  # a comment\nwait-for Dialog");
     EXPECT_EQ(Play("wait-scene WalkedScene\ninclude steps/open.steps\nexpect-text Dialog Two words"), "");
     EXPECT_THAT(Play("tap Open"), HasSubstr("Open is hidden, covered or disabled"));
-    EXPECT_EQ(Play("tap 100 100\nwait-gone Dialog\ntap-until Title Close Open\nexpect-text Title \"Two *\""), "");
+    EXPECT_EQ(Play("tap 100 100\nwait-gone Dialog\ntap-until Title Close Open\nexpect-text Title \"Two *\""),
+              "");
 }
 
 TEST_F(WalkTest, AFailureGivesFileLineAndReason) {
@@ -91,7 +92,7 @@ TEST_F(WalkTest, ChecksTheDatabaseAndAccountsForErrorLines) {
     m_Walk.WriteSummary();
     const auto summary = nlohmann::json::parse(*engine::ReadFile(m_DataFolder / "summary.json"));
     EXPECT_EQ(summary["frames"], 60);
-    EXPECT_EQ(summary["scenes"][0], "WalkedScene");
+    EXPECT_EQ(summary["scenes"].dump(), R"(["WalkedScene"])");
     EXPECT_EQ(summary["errors"].size(), 2u);
 }
 

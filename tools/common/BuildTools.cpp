@@ -93,8 +93,8 @@ Bytes Cached(std::initializer_list<std::string_view> key, const std::function<By
 }
 
 void OutputFolder::Keep(const std::string& path) {
-        const std::lock_guard lock(m_Mutex);
-        if (!m_Written.insert(path).second) throw std::runtime_error(path + ": is written twice");
+    const std::lock_guard lock(m_Mutex);
+    if (!m_Written.insert(path).second) throw std::runtime_error(path + ": is written twice");
 }
 
 void OutputFolder::Write(const std::string& path, std::string_view bytes) {

@@ -74,7 +74,8 @@ Vector2 WaitForTouchPoint(Walk& walk, const std::string& name) {
     std::optional<Vector2> point;
     walk.WaitUntilNo([&]() -> std::string {
         const std::optional<Vector2> before = std::exchange(point, TouchPointOf(name));
-        if (point) return before && glm::distance(*before, *point) < kRestingPixels ? "" : name + " still moves";
+        if (point)
+            return before && glm::distance(*before, *point) < kRestingPixels ? "" : name + " still moves";
         return Walk::FindNodes(name).empty() ? MissingNode(name) : name + " is hidden, covered or disabled";
     });
     return *point;
@@ -233,8 +234,9 @@ const Command& CommandFor(const ScriptLine& line) {
         if (TakesCount(command.usage, line.arguments.size())) return command;
         forms.push_back(command.usage);
     }
-    throw std::runtime_error(forms.empty() ? fmt::format("{}: unknown command {}", line.where, line.command)
-                                           : fmt::format("{}: expected {}", line.where, fmt::join(forms, ", or ")));
+    throw std::runtime_error(forms.empty()
+                                 ? fmt::format("{}: unknown command {}", line.where, line.command)
+                                 : fmt::format("{}: expected {}", line.where, fmt::join(forms, ", or ")));
 }
 
 }  // namespace tools

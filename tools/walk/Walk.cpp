@@ -63,7 +63,8 @@ Walk::~Walk() {
 }
 
 void Walk::WatchScenes() {
-    engine::SceneManager::Get().sceneLoaded.Add([this](engine::Scene& scene) { m_Scenes.push_back(scene.Name()); });
+    engine::SceneManager::Get().sceneLoaded.Add(
+        [this](engine::Scene& scene) { m_Scenes.push_back(scene.Name()); });
 }
 
 void Walk::Play(const std::vector<ScriptLine>& script) {
@@ -127,7 +128,8 @@ std::vector<Ref<SceneNode>> Walk::FindNodes(std::string_view name) {
 
 bool Walk::TakeErrors(std::string_view text) {
     const std::lock_guard lock(m_Mutex);
-    return std::erase_if(m_UnexpectedErrors, [&](const auto& line) { return line.find(text) != line.npos; }) > 0;
+    return std::erase_if(m_UnexpectedErrors, [&](const auto& line) { return line.find(text) != line.npos; }) >
+           0;
 }
 
 std::vector<std::string> Walk::UnexpectedErrors() const {
@@ -149,7 +151,8 @@ void Walk::WriteSummary() const {
                        {"frame_ms", Percentiles(m_FrameMilliseconds)},
                        {"logic_ms", Percentiles(m_LogicMilliseconds)},
                        {"peak_rss_mb", usage.ru_maxrss / 1024}};
-    engine::WriteFile(m_Folder / "summary.json", summary.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    engine::WriteFile(m_Folder / "summary.json",
+                      summary.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
 }
 
 }  // namespace tools

@@ -24,7 +24,8 @@ bool Play(tools::Walk& walk, const std::vector<tools::ScriptLine>& script, const
     std::optional<tools::FileServer> server;
     Launch launch(options.launch);
     if (options.launch.settings.empty()) {
-        for (const auto& [name, value] : server.emplace().AddressSettings()) engine::Settings::Set(name, value);
+        for (const auto& [name, value] : server.emplace().AddressSettings())
+            engine::Settings::Set(name, value);
     }
     engine::Platform::ReplaceBrowser([](const std::string& address) { Log::Info("Browser: {}", address); });
     engine::Screen::SetDrawing(!options.noDraw);
@@ -68,7 +69,8 @@ int Run(WalkOptions options) {
 
 int main(int argc, char** argv) {
     WalkOptions options;
-    CommandLine commandLine("Plays a script of touches against Card Binder, with no window. See docs/walks.md.");
+    CommandLine commandLine(
+        "Plays a script of touches against Card Binder, with no window. See docs/walks.md.");
     commandLine.Option("SCRIPT", "FILE", options.script, "The walk");
     commandLine.Option("--out", "DIR", options.out, "Where the screenshots and summary.json go");
     commandLine.Flag("--no-draw", options.noDraw, "Draw only the frames that are shot or captured");

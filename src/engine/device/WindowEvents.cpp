@@ -54,7 +54,8 @@ constexpr KeyRun kKeyRuns[] = {
 Key KeyOf(SDL_Scancode code) {
     for (const KeyRun& run : kKeyRuns) {
         const int offset = code - run.firstCode;
-        if (offset >= 0 && offset < run.count) return static_cast<Key>(static_cast<int>(run.firstKey) + offset);
+        if (offset >= 0 && offset < run.count)
+            return static_cast<Key>(static_cast<int>(run.firstKey) + offset);
     }
     return Key::None;
 }

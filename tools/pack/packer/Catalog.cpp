@@ -51,7 +51,8 @@ Catalog::Catalog(const ContentSources& sources, const BundleRules& rules)
     : assets{{kDummyAsset}}, bundles{{kDummyBundle}} {
     std::map<std::string, std::vector<size_t>> members;
     for (const std::string& path : sources.Paths()) {
-        (sources.IsBundled(path) ? members[rules.BundleOf(path)] : bundles[0].assets).push_back(assets.size());
+        (sources.IsBundled(path) ? members[rules.BundleOf(path)] : bundles[0].assets)
+            .push_back(assets.size());
         assets.push_back({path});
     }
     if (members.size() > kMaxBundles) {

@@ -15,7 +15,7 @@ struct Catalog {
     };
     struct Bundle {
         std::string name;
-        std::vector<size_t> assets;  ///< The dummy has those of the resource folder.
+        std::vector<size_t> assets;     ///< The dummy has those of the resource folder.
         std::set<size_t> dependencies;  ///< Direct and indirect, without itself.
     };
 

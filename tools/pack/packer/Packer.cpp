@@ -95,9 +95,9 @@ private:
             if (index == 0) return;
             try {
                 Entry& entry = m_Entries[index];
-entry.file = m_Sources.Read(m_Catalog.assets[index].path);
-entry.key = KeyOf(entry.file);
-named[index] = entry.file.dependencies;
+                entry.file = m_Sources.Read(m_Catalog.assets[index].path);
+                entry.key = KeyOf(entry.file);
+                named[index] = entry.file.dependencies;
             } catch (const engine::DataError& error) {
                 const std::lock_guard lock(mutex);
                 mistakes.insert(error.what());
@@ -154,7 +154,8 @@ named[index] = entry.file.dependencies;
     Bytes Encipher(Bytes bytes, size_t bundle) const {
         if (bundle == 0) return bytes;
         const auto plain = std::make_shared<engine::MemoryStream>(std::move(bytes));
-        return QelEngineBase::QelSeekableAesStream(plain, m_Password, m_Catalog.bundles[bundle].name).ReadToEnd();
+        return QelEngineBase::QelSeekableAesStream(plain, m_Password, m_Catalog.bundles[bundle].name)
+            .ReadToEnd();
     }
 
     void WriteBundle(size_t bundle) {
@@ -189,7 +190,8 @@ named[index] = entry.file.dependencies;
     }
 
     void WriteBundleTable() {
-        const Bytes table = Bundle::Compress({"QelAssetBundleDB.autogen.asset", m_Catalog.BundleTable().ToBinary()});
+        const Bytes table =
+            Bundle::Compress({"QelAssetBundleDB.autogen.asset", m_Catalog.BundleTable().ToBinary()});
         m_Share.Write("app/qelassetbundledb.autogen.engine3d", Bundle::Pack({table}));
     }
 
@@ -229,7 +231,7 @@ named[index] = entry.file.dependencies;
     OutputFolder m_Share;
     OutputFolder m_Index;
     std::string m_Served;               ///< The content's folder on the server.
-    std::vector<Entry> m_Entries;    ///< By asset index.
+    std::vector<Entry> m_Entries;       ///< By asset index.
     std::vector<Revision> m_Revisions;  ///< By bundle index.
 };
 
