@@ -10,6 +10,9 @@
 #include "core/time/WorldSpeed.h"
 #include "engine/EngineTypes.h"
 #include "util/UtilTypes.h"
+#include "sound/QelEngineAudioPlayer.h"
+#include "sound/SoundTypes.h"
+#include "sound/video/QelVideoMgr.h"
 
 using namespace QelEngineBase;
 
@@ -27,6 +30,7 @@ void RegisterFrameworkTypes() {
     RegisterCoreTypes();
     RegisterContentTypes();
     RegisterUtilTypes();
+    RegisterSoundTypes();
 }
 
 // None of them may rely on another before its own first frame.
@@ -35,6 +39,8 @@ void CreateFrameworkSingletons() {
     FlowController::OnBeforeSceneLoadRuntimeMethod();
     QelPackageLoader::OnBeforeSceneLoadRuntimeMethod();
     WorldSpeed::OnBeforeSceneLoadRuntimeMethod();
+    QelEngineAudioPlayer::OnBeforeSceneLoadRuntimeMethod();
+    QelVideoMgr::OnBeforeSceneLoadRuntimeMethod();
 }
 
 bool StartFramework(std::string_view firstScene, const std::function<void()>& createSingletons) {

@@ -2,6 +2,7 @@
 
 #include "content/QelPackageLoader.h"
 #include "core/system/QelEngineCore.h"
+#include "sound/QelEngineAudioPlayer.h"
 
 using namespace QelEngineBase;
 
@@ -11,5 +12,5 @@ bool WorldSystem::OnLoading() {
         ++m_LocalTimer;
         return true;
     }
-    return QelEngineCore::I()->IsBusy() || QelPackageLoader::I()->IsBusy();
+    return QelEngineCore::I()->IsBusy() || QelPackageLoader::I()->IsBusy() || QelEngineAudioPlayer::I()->IsBusy();
 }

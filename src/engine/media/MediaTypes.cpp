@@ -5,6 +5,7 @@
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoClip.h"
+#include "engine/media/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ AssetKind ClipKind() {
 }  // namespace
 
 void RegisterMediaTypes() {
-    RegisterTypes<AudioSource>();
+    RegisterTypes<AudioSource, VideoPlayer>();
     for (const char* extension : {".wav", ".ogg"}) RegisterAssetKind(extension, ClipKind<AudioClip>());
     for (const char* extension : {".mp4", ".webm", ".mkv"})
         RegisterAssetKind(extension, ClipKind<VideoClip>());

@@ -25,8 +25,7 @@ constexpr double kLongestLag = 0.25;
 /// An OpenAL source and the queue of samples that it plays.
 class Playback::Channel {
 public:
-    Channel(const AudioClip& clip, double start)
-        : m_Clip(clip), m_Loaded(clip.LoadedSamples()), m_Skip(static_cast<size_t>(start * kAudioRate)) {
+    explicit Channel(const AudioClip& clip) : m_Clip(clip), m_Loaded(clip.LoadedSamples()) {
         alGenSources(1, &m_Source);
         alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
@@ -72,15 +71,11 @@ private:
     bool QueueChunk(bool loop) {
         AudioClip::Samples chunk;
         while (chunk.size() < kChunkSamples) {
-            if (!Read(chunk)) {
+            if (Read(chunk)) continue;
                 if (!loop || m_Read == 0) break;
                 m_Read = 0;
                 m_Decoder.reset();
-            }
-            const size_t skipped = std::min(m_Skip, chunk.size());
-            chunk.erase(chunk.begin(), chunk.begin() + static_cast<ptrdiff_t>(skipped));
-            m_Skip -= skipped;
-        }
+}
         if (chunk.empty()) return false;
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
@@ -109,13 +104,11 @@ private:
     const AudioClip& m_Clip;
     std::shared_ptr<const AudioClip::Samples> m_Loaded;
     std::optional<AudioDecoder> m_Decoder;
-    size_t m_Skip;      ///< Samples still to be passed over at the start.
     size_t m_Read = 0;  ///< Samples read in this lap.
     ALuint m_Source = 0;
 };
 
-Playback::Playback(std::shared_ptr<const AudioClip> clip, double start)
-    : m_Clip(std::move(clip)), m_Position(start) {
+Playback::Playback(std::shared_ptr<const AudioClip> clip) : m_Clip(std::move(clip)) {
     AudioOutput::Get().m_Playbacks.Add(this);
 }
 
@@ -131,7 +124,7 @@ void Playback::End() {
 
 void Playback::Feed() {
     if (!m_Started && AudioOutput::Get().IsAudible())
-        m_Channel = std::make_unique<Channel>(*m_Clip, m_Position);
+        m_Channel = std::make_unique<Channel>(*m_Clip);
     m_Started = true;
     try {
         if (m_Channel) m_Channel->Feed(*this);

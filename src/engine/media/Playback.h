@@ -8,7 +8,7 @@ namespace engine {
 /// silences it. The media clock moves its position, so it ends on time whether or not anything is heard.
 class Playback {
 public:
-    explicit Playback(std::shared_ptr<const AudioClip> clip, double start = 0);
+    explicit Playback(std::shared_ptr<const AudioClip> clip);
     Playback(const Playback&) = delete;
     ~Playback();
 
@@ -31,7 +31,7 @@ private:
 
     std::shared_ptr<const AudioClip> m_Clip;
     std::unique_ptr<Channel> m_Channel;  ///< Null while there is nothing to be heard on.
-    double m_Position;
+    double m_Position = 0;
     bool m_Started = false;
     bool m_Ended = false;
 };

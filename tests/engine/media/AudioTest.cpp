@@ -5,7 +5,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaTypes.h"
 #include "support/EngineTest.h"
-#include "support/Mix.h"
+#include "support/Media.h"
 
 using namespace engine;
 using test::ToneWav;

@@ -1,0 +1,90 @@
+#include "SoundTest.h"
+#include "sound/video/QelVideoMgr.h"
+#include "sound/video/TLVideoPlayer.h"
+
+using namespace engine;
+
+namespace {
+
+class VideoMgrTest : public SoundTest {
+protected:
+    static QelVideoMgr& Video() { return *QelVideoMgr::I(); }
+
+    void PlayStoredFilm(int side, bool loop) {
+        WriteFile(m_DataFolder / "Video/film", test::Film(20));
+        const std::string shipped = std::exchange(Folders::Current().readOnly, m_DataFolder.Path());
+        Video().Play("film", side, side, loop);
+        Folders::Current().readOnly = shipped;
+    }
+};
+
+TEST_F(VideoMgrTest, AStoredFileEndsAtTheNextCheckUnlessItIsPausedOrLoops) {
+    Video().SetRenderMode(VideoRenderMode::RenderTexture);
+    PlayStoredFilm(32, false);
+    const auto texture = Video().GetTexture();
+    Step();
+    EXPECT_NEAR(test::Strength(Mix(10), test::kFilmPitch), 0.1f, 0.005f);
+    PlayStoredFilm(32, false);
+    EXPECT_EQ(m_Log.Take("QelVideoMgr.Play : 再生中です。"), 1);
+    Video().PauseOn();
+    Step(60);
+    Video().PauseOff();
+    Step(15);
+    EXPECT_TRUE(Video().IsPlaying());
+    EXPECT_TRUE(StepUntil([] { return !Video().IsPlaying(); }, 15));
+
+    PlayStoredFilm(32, true);
+    Step(100);
+    EXPECT_TRUE(Video().IsPlaying());
+    EXPECT_EQ(Video().GetTexture(), texture);
+    Video().Stop();
+    PlayStoredFilm(64, false);
+    EXPECT_EQ(Video().GetTexture()->Width(), 64);
+    Video().PauseOn();
+    Video().Stop();
+    EXPECT_TRUE(Video().IsPlaying());
+}
+
+TEST_F(VideoMgrTest, NothingWaitsForAVideoThatCannotLoadOrPlay) {
+    Video().Load(ASSET_PATH());
+    EXPECT_EQ(m_Log.Take("QelVideoMgr：有効なパスではありません！"), 1);
+    EXPECT_TRUE(Video().IsLoadEnd());
+    EXPECT_FALSE(Video().IsError());
+
+    for (const char* path : {"Videos/Absent.mp4", "Sounds/SE/PLOX_SE_0001.wav"}) {
+        Video().Load(ASSET_PATH(path, false));
+        ASSERT_TRUE(StepUntil([] { return Video().IsLoadEnd(); }));
+        EXPECT_TRUE(Video().IsError());
+        EXPECT_EQ(m_Log.Take("ロードに失敗しました！"), 1);
+        m_Log.Take("");
+    }
+
+    Video().Load(ASSET_PATH("Sounds/SE/PLOX_SE_0002.wav", false));
+    Video().Release();
+    Step(10);
+    EXPECT_TRUE(Video().IsLoadEnd());
+
+    Video().Play(1280, 720, true);
+    EXPECT_FALSE(Video().IsPlaying());
+    Video().Play("absent.mp4", 1280, 720, true);
+    Step(2);
+    EXPECT_FALSE(Video().IsPlaying());
+    EXPECT_EQ(m_Log.Take("cannot be played"), 2);
+
+    Video().Play(ParseEnum<qel::VideoID>("NULL").value(), 1280, 720, false);
+    EXPECT_FALSE(Video().IsPlaying());
+    EXPECT_EQ(m_Log.Take("no video with the identifier NULL"), 1);
+}
+
+TEST_F(VideoMgrTest, APlayerByIdentifierNeedsNoInitAndReportsAnUnknownVideo) {
+    const auto players = SceneNode::Create("Players")->AddComponent<qel::TLVideoPlayer>();
+    players->Play(qel::VideoID::NUM, true);
+    EXPECT_TRUE(players->Loaded());
+    players->Load(qel::VideoID::NUM, 64, 32);
+    Step();
+    EXPECT_EQ(m_Log.Take("cannot be played"), 1);
+    EXPECT_FALSE(players->Loaded());
+    EXPECT_EQ(players->GetTexture(qel::VideoID::NUM)->Width(), 64);
+}
+
+}  // namespace
