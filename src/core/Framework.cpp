@@ -9,10 +9,10 @@
 #include "core/system/UIUtil.h"
 #include "core/time/WorldSpeed.h"
 #include "engine/EngineTypes.h"
-#include "util/UtilTypes.h"
 #include "sound/QelEngineAudioPlayer.h"
 #include "sound/SoundTypes.h"
 #include "sound/video/QelVideoMgr.h"
+#include "util/UtilTypes.h"
 
 using namespace QelEngineBase;
 

@@ -24,7 +24,9 @@ CharacterSound::Voices CharacterSound::CollectVoices() const {
     return voices;
 }
 
-void CharacterSound::Init() { m_Voices = CollectVoices(); }
+void CharacterSound::Init() {
+    m_Voices = CollectVoices();
+}
 
 int CharacterSound::PlayCategoryVoice(CATEGORY category) {
     const std::string name = GetCategoryVoiceName(category).value_or("");

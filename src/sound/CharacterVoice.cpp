@@ -1,7 +1,11 @@
 #include "sound/CharacterVoice.h"
 
-CharacterVoice::CharacterVoice(std::string toneName, CATEGORY category, const std::string& soundFile, float volume)
-    : m_ToneName(std::move(toneName)), m_Category(category), m_SoundFile(soundFile, false), m_Volume(volume) {}
+CharacterVoice::CharacterVoice(std::string toneName, CATEGORY category, const std::string& soundFile,
+                               float volume)
+    : m_ToneName(std::move(toneName)),
+      m_Category(category),
+      m_SoundFile(soundFile, false),
+      m_Volume(volume) {}
 
 void CharacterVoiceList::Param::Reflect(engine::Type<Param>& type) {
     type.Field("ToneName", &Param::ToneName);
@@ -18,7 +22,8 @@ std::vector<CharacterVoice> CharacterVoiceList_Extension::GetList(const Characte
                                                                   CharacterVoice::CATEGORY category) {
     std::vector<CharacterVoice> voices;
     for (const CharacterVoiceList::Param& row : dataList.List()) {
-        if (row.Category == category) voices.emplace_back(row.ToneName, row.Category, row.SoundFile, row.Volume);
+        if (row.Category == category)
+            voices.emplace_back(row.ToneName, row.Category, row.SoundFile, row.Volume);
     }
     return voices;
 }

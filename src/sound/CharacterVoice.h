@@ -12,11 +12,40 @@
 class CharacterVoice final {
 public:
     enum class CATEGORY {
-        vc_none, vc_resolve, vc_appearance, vc_win, vc_damage_s, vc_damage_m, vc_damage_l, vc_damage_ll,
-        vc_attack_s, vc_attack_m, vc_attack_l, vc_attack_ll, vc_strong_attack, vc_jump, vc_charge, vc_advantage,
-        vc_chance, vc_migawari_active, vc_migawari_passive, vc_guts1, vc_guts2, vc_round_start1, vc_round_start2,
-        vc_round_final, vc_excite, vc_appeal, vc_positive, vc_shout, vc_chase, vc_spirits, vc_hensin, vc_double1,
-        vc_double2, num
+        vc_none,
+        vc_resolve,
+        vc_appearance,
+        vc_win,
+        vc_damage_s,
+        vc_damage_m,
+        vc_damage_l,
+        vc_damage_ll,
+        vc_attack_s,
+        vc_attack_m,
+        vc_attack_l,
+        vc_attack_ll,
+        vc_strong_attack,
+        vc_jump,
+        vc_charge,
+        vc_advantage,
+        vc_chance,
+        vc_migawari_active,
+        vc_migawari_passive,
+        vc_guts1,
+        vc_guts2,
+        vc_round_start1,
+        vc_round_start2,
+        vc_round_final,
+        vc_excite,
+        vc_appeal,
+        vc_positive,
+        vc_shout,
+        vc_chase,
+        vc_spirits,
+        vc_hensin,
+        vc_double1,
+        vc_double2,
+        num
     };
     using ESCategoryVoiceType = qel::EnumString<CATEGORY>;
 

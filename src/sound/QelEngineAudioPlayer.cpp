@@ -21,8 +21,12 @@ constexpr int kPlayerIdCount = 1000;
 
 }  // namespace
 
-std::string LOADER_HANDLE::ToString() const { return fmt::format("LoaderHandle = {}", Handle); }
-std::string PLAYER_HANDLE::ToString() const { return fmt::format("PlayerHandle = {}", Handle); }
+std::string LOADER_HANDLE::ToString() const {
+    return fmt::format("LoaderHandle = {}", Handle);
+}
+std::string PLAYER_HANDLE::ToString() const {
+    return fmt::format("PlayerHandle = {}", Handle);
+}
 
 std::shared_ptr<engine::AudioClip> QelEngineAudioPlayer::AudioResource::Clip() const {
     return AssetInstance->IsLoadEnd() ? AssetInstance->GetSubstance() : nullptr;
@@ -56,8 +60,8 @@ void QelEngineAudioPlayer::OnDestroy() {
 
 LOADER_HANDLE QelEngineAudioPlayer::Load(const ASSET_PATH& filePath, float defVolume) {
     const LOADER_HANDLE loaderID = GetLoaderID();
-    m_ResourcePool.emplace(loaderID,
-                           AudioResource{QelPackageLoader::I()->LoadAudioClipAsync(filePath), defVolume, filePath});
+    m_ResourcePool.emplace(
+        loaderID, AudioResource{QelPackageLoader::I()->LoadAudioClipAsync(filePath), defVolume, filePath});
     return loaderID;
 }
 
@@ -75,14 +79,15 @@ void QelEngineAudioPlayer::Release(LOADER_HANDLE loaderID) {
 PLAYER_HANDLE QelEngineAudioPlayer::Play(LOADER_HANDLE loaderID, std::string_view channel, bool isLoop) {
     const auto clip = LookupLoaderID(loaderID) ? m_ResourcePool.at(loaderID).Clip() : nullptr;
     if (!clip) {
-        Log::Error("{} ロードされていないリソースを再生しようとしました。{}", LOG_PREFIX, loaderID.ToString());
+        Log::Error("{} ロードされていないリソースを再生しようとしました。{}", LOG_PREFIX,
+                   loaderID.ToString());
         return INVALID_PLAYER_ID;
     }
     const AudioResource& resource = m_ResourcePool.at(loaderID);
     const auto groups = m_Mixer ? m_Mixer->FindGroups(channel) : engine::AudioMixer::Groups();
     if (groups.empty()) {
-        Log::Error("{} AudioMixerのチャンネルが見つからないか複数のチャンネルが見つかりました。{} output={}", LOG_PREFIX,
-                   resource.FilePath.Text(), channel);
+        Log::Error("{} AudioMixerのチャンネルが見つからないか複数のチャンネルが見つかりました。{} output={}",
+                   LOG_PREFIX, resource.FilePath.Text(), channel);
         return INVALID_PLAYER_ID;
     }
     if (m_EmptyAudioList.empty()) {
@@ -105,7 +110,9 @@ PLAYER_HANDLE QelEngineAudioPlayer::PlayDirect(const std::shared_ptr<engine::Aud
     } else if (m_EmptyAudioList.empty()) {
         Log::Error("{} 最大同時再生数を超えました。[Timeline]", LOG_PREFIX);
     } else if (!channel) {
-        Log::Error("{} AudioMixerのチャンネルが見つからないか複数のチャンネルが見つかりました。[Timeline] output=", LOG_PREFIX);
+        Log::Error(
+            "{} AudioMixerのチャンネルが見つからないか複数のチャンネルが見つかりました。[Timeline] output=",
+            LOG_PREFIX);
     } else {
         const PLAYER_HANDLE playerID = GetPlayerID();
         TakeFreeChannel().Play(INVALID_LOADER_ID, playerID, clip, channel, isLoop, 1.0f);
@@ -170,7 +177,8 @@ bool QelEngineAudioPlayer::IsRequested(LOADER_HANDLE loaderID) const {
 }
 
 bool QelEngineAudioPlayer::PlaysFile(const QelEngineAudioSource& channel, const ASSET_PATH& filePath) const {
-    return channel.LoaderID() != INVALID_LOADER_ID && m_ResourcePool.at(channel.LoaderID()).FilePath == filePath;
+    return channel.LoaderID() != INVALID_LOADER_ID &&
+           m_ResourcePool.at(channel.LoaderID()).FilePath == filePath;
 }
 
 void QelEngineAudioPlayer::StopVictim(const engine::AudioMixerGroup* group) {

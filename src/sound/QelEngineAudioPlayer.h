@@ -17,8 +17,8 @@ namespace QelEngineBase {
 class QelAudioClipInstance;
 class QelEngineAudioSource;
 
-/// The pool of channels on which effects and voices play. Load a file, wait for IsLoadEnd, play it as often as
-/// needed, and release it. When every channel is busy, an older sound gives way.
+/// The pool of channels on which effects and voices play. Load a file, wait for IsLoadEnd, play it as often
+/// as needed, and release it. When every channel is busy, an older sound gives way.
 class QelEngineAudioPlayer : public QelSingletonAgent<QelEngineAudioPlayer> {
 public:
     /// One loaded file.

@@ -17,9 +17,11 @@ void QelEngineAudioSource::OnLateUpdate() {
 
 void QelEngineAudioSource::Play(LOADER_HANDLE loaderID, PLAYER_HANDLE playerID,
                                 std::shared_ptr<engine::AudioClip> clip,
-                                std::shared_ptr<engine::AudioMixerGroup> mixerChannel, bool isLoop, float defVolume) {
+                                std::shared_ptr<engine::AudioMixerGroup> mixerChannel, bool isLoop,
+                                float defVolume) {
     if (Instance->IsPlaying()) {
-        engine::Log::Error("{} 再生中のサウンドがキャンセルされました。{}", LOG_PREFIX, Instance->Clip()->Name());
+        engine::Log::Error("{} 再生中のサウンドがキャンセルされました。{}", LOG_PREFIX,
+                           Instance->Clip()->Name());
         Stop();
     }
     m_LoaderID = loaderID;
@@ -38,8 +40,12 @@ void QelEngineAudioSource::Stop() {
     m_IsPlaying = false;
 }
 
-void QelEngineAudioSource::SetVolume(float volume) { Instance->SetVolume(m_OrigVolume * volume); }
+void QelEngineAudioSource::SetVolume(float volume) {
+    Instance->SetVolume(m_OrigVolume * volume);
+}
 
-const engine::AudioMixerGroup* QelEngineAudioSource::GetAudioMixerGroup() const { return Instance->Output().get(); }
+const engine::AudioMixerGroup* QelEngineAudioSource::GetAudioMixerGroup() const {
+    return Instance->Output().get();
+}
 
 }  // namespace QelEngineBase

@@ -8,7 +8,8 @@ SoundTable::SoundTable(std::initializer_list<SoundData> rows) {
 }
 
 void SoundTable::Add(const SoundData& row) {
-    if (Find(row.SoundNo)) throw std::invalid_argument("two sounds have the number " + std::to_string(row.SoundNo));
+    if (Find(row.SoundNo))
+        throw std::invalid_argument("two sounds have the number " + std::to_string(row.SoundNo));
     m_Rows.push_back(row);
 }
 

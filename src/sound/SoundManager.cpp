@@ -17,9 +17,13 @@ namespace {
 using engine::Log;
 
 /// The last is the current one. A replaced one is kept, because callers may still point at it.
-std::list<SoundManager>& Instances() { return engine::Engine::Service<std::list<SoundManager>>(); }
+std::list<SoundManager>& Instances() {
+    return engine::Engine::Service<std::list<SoundManager>>();
+}
 
-QelEngineAudioPlayer& Pool() { return *QelEngineAudioPlayer::I(); }
+QelEngineAudioPlayer& Pool() {
+    return *QelEngineAudioPlayer::I();
+}
 
 template <class Task>
 void UpdateDustBox(std::vector<std::unique_ptr<Task>>& tasks) {
@@ -38,7 +42,9 @@ void SoundManager::Create(SoundSystemBase* soundSystemBase) {
     Instances().emplace_back(soundSystemBase);
 }
 
-bool SoundManager::IsCreate() { return !Instances().empty(); }
+bool SoundManager::IsCreate() {
+    return !Instances().empty();
+}
 
 SoundManager* SoundManager::I() {
     if (IsCreate()) return &Instances().back();
@@ -102,7 +108,8 @@ int SoundManager::GetId_FromName(std::string_view name) const {
 
 void SoundManager::Setup(const SoundTable& dataList) {
     if (IsSetupEnd()) {
-        Log::Error("{}サウンドデータは既に登録済みです！ : count = {}", CLASS_NAME, m_SoundData.List.Rows().size());
+        Log::Error("{}サウンドデータは既に登録済みです！ : count = {}", CLASS_NAME,
+                   m_SoundData.List.Rows().size());
         return;
     }
     m_SoundData.List.AddAll(dataList);
@@ -113,9 +120,15 @@ void SoundManager::Setup(const SoundTable& dataList) {
 
 // The back end
 
-void SoundManager::SetMasterVolume(float volume) { m_SoundSystem->SetMasterVolume(volume); }
-float SoundManager::GetMasterVolume() const { return m_SoundSystem->GetMasterVolume(); }
-void SoundManager::StopAll() { m_SoundSystem->StopAll(); }
+void SoundManager::SetMasterVolume(float volume) {
+    m_SoundSystem->SetMasterVolume(volume);
+}
+float SoundManager::GetMasterVolume() const {
+    return m_SoundSystem->GetMasterVolume();
+}
+void SoundManager::StopAll() {
+    m_SoundSystem->StopAll();
+}
 
 void SoundManager::DeleteAll() {
     // When the program ends, the back end's node may go before the caller's.
@@ -125,7 +138,9 @@ void SoundManager::DeleteAll() {
     m_LoadVoiceList.clear();
 }
 
-bool SoundManager::IsLoadEnd() const { return m_SoundSystem->IsLoadEndAll() && IsLoadEndSE(); }
+bool SoundManager::IsLoadEnd() const {
+    return m_SoundSystem->IsLoadEndAll() && IsLoadEndSE();
+}
 
 // Music
 
@@ -169,9 +184,15 @@ void SoundManager::SetVolumeBGM(float volume, float /*fadeTime*/) {
     if (m_CoTaskBgm) m_CoTaskBgm->SetVolume(volume);
 }
 
-float SoundManager::GetVolumeBGM() const { return m_CoTaskBgm ? m_CoTaskBgm->GetVolume() : 0; }
-bool SoundManager::IsPlayingBGM() const { return m_CoTaskBgm && m_CoTaskBgm->IsPlaying(); }
-bool SoundManager::IsPlayingBGM(const ASSET_PATH& path) const { return m_CoTaskBgm && m_CoTaskBgm->IsPlaying(path); }
+float SoundManager::GetVolumeBGM() const {
+    return m_CoTaskBgm ? m_CoTaskBgm->GetVolume() : 0;
+}
+bool SoundManager::IsPlayingBGM() const {
+    return m_CoTaskBgm && m_CoTaskBgm->IsPlaying();
+}
+bool SoundManager::IsPlayingBGM(const ASSET_PATH& path) const {
+    return m_CoTaskBgm && m_CoTaskBgm->IsPlaying(path);
+}
 
 bool SoundManager::IsPlayingBGM(int soundNo) const {
     const SoundData* row = FindRow(soundNo);
@@ -206,7 +227,9 @@ SoundManager::GroupData& SoundManager::CollectGroup(int16_t soundGroup) {
         if (row.SoundGroup == soundGroup) group.List.push_back(row.SoundNo);
     }
     if (group.List.empty()) {
-        Log::Error("{} 指定されたグループに設定されているサウンドデータがありませんでした！ : soundGroup = {}", CLASS_NAME, soundGroup);
+        Log::Error(
+            "{} 指定されたグループに設定されているサウンドデータがありませんでした！ : soundGroup = {}",
+            CLASS_NAME, soundGroup);
     }
     return group;
 }
@@ -277,7 +300,8 @@ SoundManager::LOADER_HANDLE SoundManager::GetSEId(const ASSET_PATH& path) const 
 }
 
 bool SoundManager::IsLoadEndSE() const {
-    return std::ranges::all_of(m_LoadSEList, [](const auto& entry) { return Pool().IsLoadEnd(entry.second); });
+    return std::ranges::all_of(m_LoadSEList,
+                               [](const auto& entry) { return Pool().IsLoadEnd(entry.second); });
 }
 
 void SoundManager::DeleteSE() {
@@ -311,7 +335,9 @@ void SoundManager::PlaySE(const ASSET_PATH& path, bool isLoop, float /*stereoCha
     Pool().SetVolume(Pool().Play(*loader, MixerChannel::kSE, isLoop), factor);
 }
 
-void SoundManager::PlaySEDelay(int soundNo, float delay) { m_PlaySEList.push_back({delay, soundNo}); }
+void SoundManager::PlaySEDelay(int soundNo, float delay) {
+    m_PlaySEList.push_back({delay, soundNo});
+}
 
 void SoundManager::UpdateDelayedSE() {
     for (auto entry = m_PlaySEList.begin(); entry != m_PlaySEList.end();) {
@@ -348,7 +374,9 @@ void SoundManager::StopSE(int soundNo) {
     if (const SoundData* row = FindRow(soundNo)) StopSE(row->SoundFile);
 }
 
-void SoundManager::SetVolumeSE(const ASSET_PATH& path, float volume) { Pool().SetVolume(path, volume); }
+void SoundManager::SetVolumeSE(const ASSET_PATH& path, float volume) {
+    Pool().SetVolume(path, volume);
+}
 
 void SoundManager::SetVolumeSE(int soundNo, float volume) {
     if (const SoundData* row = FindRow(soundNo)) SetVolumeSE(row->SoundFile, volume);
@@ -380,8 +408,12 @@ void SoundManager::PlayVoiceRandom(int soundNo, int soundNo2, bool isAddQueue) {
     isAddQueue ? PlayVoiceEnqueue(picked) : PlayVoice(picked);
 }
 
-bool SoundManager::IsPlayingVoice() const { return m_CoTaskVoice && m_CoTaskVoice->IsPlaying(); }
-bool SoundManager::IsPlayingVoice(int soundNo) const { return FindRow(soundNo) && IsPlayingVoice(); }
+bool SoundManager::IsPlayingVoice() const {
+    return m_CoTaskVoice && m_CoTaskVoice->IsPlaying();
+}
+bool SoundManager::IsPlayingVoice(int soundNo) const {
+    return FindRow(soundNo) && IsPlayingVoice();
+}
 
 void SoundManager::RetireVoice() {
     if (!m_CoTaskVoice) return;
@@ -414,8 +446,12 @@ void SoundManager::SetVolumeVoice(int soundNo, float volume) {
     if (const SoundData* row = FindRow(soundNo)) SetVolumeVoice(row->SoundFile, volume);
 }
 
-int SoundManager::GetVoiceId(const ASSET_PATH& path) const { return FindLoaded(m_LoadVoiceList, path).value_or(-1); }
-bool SoundManager::CheckVoiceId(const ASSET_PATH& path) const { return FindLoaded(m_LoadVoiceList, path).has_value(); }
+int SoundManager::GetVoiceId(const ASSET_PATH& path) const {
+    return FindLoaded(m_LoadVoiceList, path).value_or(-1);
+}
+bool SoundManager::CheckVoiceId(const ASSET_PATH& path) const {
+    return FindLoaded(m_LoadVoiceList, path).has_value();
+}
 
 std::shared_ptr<engine::AudioClip> SoundManager::GetAudioClipVoice(const ASSET_PATH& path) const {
     const int id = GetVoiceId(path);

@@ -21,14 +21,16 @@ constexpr BundledRow kVoices[] = {SOUND_ROWS_VOICE(SOUND_ROW)};
 SoundTable BundledTable(std::span<const BundledRow> rows, SoundNo::TYPE type) {
     SoundTable table;
     for (const BundledRow& row : rows) {
-        table.Add({row.number, ASSET_PATH(row.file), row.name, SoundGroup::SE_GROUP_STATIC, row.volume, type});
+        table.Add(
+            {row.number, ASSET_PATH(row.file), row.name, SoundGroup::SE_GROUP_STATIC, row.volume, type});
     }
     return table;
 }
 
 SoundData Music(int number, const std::string& name, float volume) {
-    return {number, ASSET_PATH("Sounds/BGM/PLOX/" + name, true), name, SoundGroup::SE_GROUP_STATIC, volume,
-            SoundNo::TYPE::BGM};
+    return {number, ASSET_PATH("Sounds/BGM/PLOX/" + name, true),
+            name,   SoundGroup::SE_GROUP_STATIC,
+            volume, SoundNo::TYPE::BGM};
 }
 
 const SoundTable& NoRows() {
@@ -55,10 +57,18 @@ const SoundTable& SoundNo::BgmList() {
     return table;
 }
 
-void SoundNo::LoadStaticSE() { List.AddAll(SoundNoStaticSE::SoundList()); }
-void SoundNo::LoadStaticVoice() { List.AddAll(SoundNoStaticVoice::SoundList()); }
-void SoundNo::LoadDynamicSE() { List.AddAll(SoundNoDynamicSE::SoundList()); }
-void SoundNo::LoadDynamicVoice() { List.AddAll(SoundNoDynamicVoice::SoundList()); }
+void SoundNo::LoadStaticSE() {
+    List.AddAll(SoundNoStaticSE::SoundList());
+}
+void SoundNo::LoadStaticVoice() {
+    List.AddAll(SoundNoStaticVoice::SoundList());
+}
+void SoundNo::LoadDynamicSE() {
+    List.AddAll(SoundNoDynamicSE::SoundList());
+}
+void SoundNo::LoadDynamicVoice() {
+    List.AddAll(SoundNoDynamicVoice::SoundList());
+}
 
 const SoundTable& SoundNoStaticSE::SoundList() {
     static const SoundTable table = BundledTable(kEffects, SoundNo::TYPE::SE);
@@ -70,5 +80,9 @@ const SoundTable& SoundNoStaticVoice::SoundList() {
     return table;
 }
 
-const SoundTable& SoundNoDynamicSE::SoundList() { return NoRows(); }
-const SoundTable& SoundNoDynamicVoice::SoundList() { return NoRows(); }
+const SoundTable& SoundNoDynamicSE::SoundList() {
+    return NoRows();
+}
+const SoundTable& SoundNoDynamicVoice::SoundList() {
+    return NoRows();
+}

@@ -2,7 +2,9 @@
 
 void Entity_SoundInfo::Param::Reflect(engine::Type<Param>& type) {
     type.Field("SoundNo", &Param::SoundNo);
-    type.Property("SoundFile", [](const Param& row) { return row.SoundFile.Text(); }, [](Param& row, const std::string& path) { row.SoundFile = ASSET_PATH(path, false); });
+    type.Property(
+        "SoundFile", [](const Param& row) { return row.SoundFile.Text(); },
+        [](Param& row, const std::string& path) { row.SoundFile = ASSET_PATH(path, false); });
     type.Field("SoundName", &Param::SoundName);
     type.Field("SoundGroup", &Param::SoundGroup);
     type.Field("Volume", &Param::Volume);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/system/QelEngineCore.h"
 #include "content/QelLoadAssets.h"
+#include "core/system/QelEngineCore.h"
 #include "engine/base/Clocks.h"
 #include "engine/base/Log.h"
 #include "engine/media/AudioClip.h"
@@ -86,7 +86,9 @@ void SoundManager::CoTaskBgm::CreateSource() {
     m_Source->SetLoop(m_IsLoop);
 }
 
-float SoundManager::CoTaskBgm::FadeRatio() const { return std::clamp(m_Timer / m_FadeTimer, 0.0f, 1.0f); }
+float SoundManager::CoTaskBgm::FadeRatio() const {
+    return std::clamp(m_Timer / m_FadeTimer, 0.0f, 1.0f);
+}
 
 void SoundManager::CoTaskBgm::Finish() {
     if (m_Source) m_Source->Stop();
@@ -143,7 +145,8 @@ void SoundManager::CoTaskVoice::PlayNext() {
         m_Jobno = JOBNO::DESTROY;
         return;
     }
-    m_SoundPlayerID = QelEngineAudioPlayer::I()->Play(m_LoadHandle[m_PlayIndex], MixerChannel::kVoice, m_IsLoop);
+    m_SoundPlayerID =
+        QelEngineAudioPlayer::I()->Play(m_LoadHandle[m_PlayIndex], MixerChannel::kVoice, m_IsLoop);
     SetVolume(m_Volume);
     m_Jobno = JOBNO::PLAYING;
 }
@@ -158,7 +161,8 @@ void SoundManager::CoTaskVoice::Stop() {
 }
 
 ASSET_PATH SoundManager::CoTaskVoice::GetPath() const {
-    return m_SoundPlayerID != QelEngineAudioPlayer::INVALID_PLAYER_ID ? m_Data[m_PlayIndex].SoundFile : ASSET_PATH();
+    return m_SoundPlayerID != QelEngineAudioPlayer::INVALID_PLAYER_ID ? m_Data[m_PlayIndex].SoundFile
+                                                                      : ASSET_PATH();
 }
 
 void SoundManager::CoTaskVoice::SetVolume(float volume) {
@@ -167,7 +171,8 @@ void SoundManager::CoTaskVoice::SetVolume(float volume) {
 }
 
 void SoundManager::CoTaskVoice::Dispose() {
-    for (const LOADER_HANDLE loader : std::exchange(m_LoadHandle, {})) QelEngineAudioPlayer::I()->Release(loader);
+    for (const LOADER_HANDLE loader : std::exchange(m_LoadHandle, {}))
+        QelEngineAudioPlayer::I()->Release(loader);
 }
 
 }  // namespace QelEngineBase

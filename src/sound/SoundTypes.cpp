@@ -10,5 +10,6 @@
 void RegisterSoundTypes() {
     using namespace QelEngineBase;
     engine::RegisterTypes<QelEngineAudioPlayer, QelEngineAudioSource, SoundSystemEngine, CharacterSound,
-                          CharacterVoiceList, Entity_SoundInfo, Entity_SoundList, QelVideoMgr, qel::TLVideoPlayer>();
+                          CharacterVoiceList, Entity_SoundInfo, Entity_SoundList, QelVideoMgr,
+                          qel::TLVideoPlayer>();
 }

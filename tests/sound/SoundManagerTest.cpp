@@ -158,7 +158,8 @@ TEST_F(SoundManagerTest, AFullPoolTakesOverTheOldestChannelOfTheGroupOrElseOfAll
     ASSERT_TRUE(StepUntil([&] { return Pool().IsLoadEnd(loader); }));
     for (int i = 0; i < QelEngineAudioPlayer::AUDIO_CHANNEL_MAX; ++i) {
         const auto group = mixer->FindGroups(i < 5 ? MixerChannel::kVoice : MixerChannel::kSE).at(0);
-        EXPECT_EQ(Pool().PlayDirect(AudioClip::FromBytes(test::ToneWav(pitchOf(i), 0.2f)), group, true).Handle, i);
+        EXPECT_EQ(
+            Pool().PlayDirect(AudioClip::FromBytes(test::ToneWav(pitchOf(i), 0.2f)), group, true).Handle, i);
     }
     const auto silenced = [&] {
         const std::vector<float> mix = Mix(2);
@@ -223,12 +224,15 @@ TEST_F(SoundManagerTest, AMissingVoiceIsLoggedAndTheQueueGoesOn) {
 
 TEST_F(SoundManagerTest, AHeroSaysItsOwnLinesInEveryCategoryThatModelsAskFor) {
     using CATEGORY = CharacterVoice::CATEGORY;
-    const auto voices = LoadTemplate("Sounds/Character/vega/pfb_snd_vega.template")->Instantiate()->GetComponent<CharacterSound>();
+    const auto voices = LoadTemplate("Sounds/Character/vega/pfb_snd_vega.template")
+                            ->Instantiate()
+                            ->GetComponent<CharacterSound>();
     EXPECT_EQ(voices->PlayCategoryVoice(CATEGORY::vc_resolve), -1);
     voices->Init();
     EXPECT_EQ(voices->PlayCategoryVoice(CATEGORY::vc_jump), -1);
     for (const int category : {1, 4, 5, 6, 7, 8, 9, 10, 11, 24, 25, 26, 28, 29, 30}) {
-        EXPECT_EQ(voices->PlayCategoryVoice(static_cast<CATEGORY>(category)), std::numeric_limits<int>::max());
+        EXPECT_EQ(voices->PlayCategoryVoice(static_cast<CATEGORY>(category)),
+                  std::numeric_limits<int>::max());
         EXPECT_THAT(HearVoice(), testing::Not(testing::IsEmpty())) << category;
     }
 }
@@ -244,7 +248,8 @@ CharacterSound:
       - {ToneName: A, Category: vc_win}
       - {ToneName: A, Category: vc_win, SoundFile: Sounds/Voice/System/PLOX_VOICE_0034.wav}
       - {ToneName: B, Category: vc_none}
-)")->GetComponent<CharacterSound>();
+)")
+                            ->GetComponent<CharacterSound>();
     voices->Init();
     EXPECT_THAT(voices->GetAllVoiceName(), testing::ElementsAre("B", "A", "A"));
     Random::Shared().Script({1});

@@ -7,5 +7,7 @@ std::shared_ptr<engine::AudioClip> SoundTest::ClipOf(int soundNo) {
     if (path.UseResources()) return engine::AssetLibrary::Get().LoadResource<engine::AudioClip>(path.Text());
     const auto handle = QelEngineBase::QelPackageLoader::I()->LoadAudioClipAsync(path);
     WaitFor(*handle);
-    return handle->GetSubstance();
+    const auto clip = handle->GetSubstance();
+    handle->Dispose();
+    return clip;
 }

@@ -6,8 +6,8 @@
 #include "engine/media/AudioOutput.h"
 #include "sound/SoundManager.h"
 #include "sound/backend/SoundSystemEngine.h"
-#include "support/framework/FrameworkTest.h"
 #include "support/Media.h"
+#include "support/framework/FrameworkTest.h"
 
 /// The booted framework with the sample content, whose sound is mixed into memory.
 class SoundTest : public test::FrameworkTest {
@@ -33,7 +33,8 @@ protected:
     std::shared_ptr<engine::AudioClip> ClipOf(int soundNo);
 
     /// The volume at which `mix` holds the clip from `firstFrame` on. Other sounds hardly count.
-    static float VolumeOf(const engine::AudioClip& clip, const std::vector<float>& mix, size_t firstFrame = 0) {
+    static float VolumeOf(const engine::AudioClip& clip, const std::vector<float>& mix,
+                          size_t firstFrame = 0) {
         const size_t start = firstFrame * engine::kAudioRate / 30;
         engine::AudioClip::Samples samples;
         for (engine::AudioDecoder decoder(clip.Input()); samples.size() < start + mix.size() / 2;) {

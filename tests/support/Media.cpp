@@ -19,9 +19,13 @@ Bytes Numbers(std::initializer_list<int> numbers) {
     return bytes;
 }
 
-Bytes Chunk(const char* tag, const Bytes& body) { return tag + Numbers({static_cast<int>(body.size())}) + body; }
+Bytes Chunk(const char* tag, const Bytes& body) {
+    return tag + Numbers({static_cast<int>(body.size())}) + body;
+}
 
-Bytes PcmFormat(int rate) { return Numbers<int16_t>({1, 1}) + Numbers({rate, rate * 2}) + Numbers<int16_t>({2, 16}); }
+Bytes PcmFormat(int rate) {
+    return Numbers<int16_t>({1, 1}) + Numbers({rate, rate * 2}) + Numbers<int16_t>({2, 16});
+}
 
 Bytes Sine(float pitch, long count, int rate) {
     Bytes samples;
@@ -48,7 +52,8 @@ Bytes ToneWav(float pitch, float seconds, int rate) {
 Bytes Film(int frames) {
     constexpr int kSide = 32;
     constexpr int kSamplesPerFrame = kRate / 30;
-    const Bytes bitmap = Numbers({40, kSide, kSide}) + Numbers<int16_t>({1, 32}) + Numbers({0, 0, 0, 0, 0, 0});
+    const Bytes bitmap =
+        Numbers({40, kSide, kSide}) + Numbers<int16_t>({1, 32}) + Numbers({0, 0, 0, 0, 0, 0});
     const Bytes header = Chunk("avih", Numbers({33333, 0, 0, 0, frames, 0, 2, 0, kSide, kSide, 0, 0, 0, 0})) +
                          AviTrack("vids", 30, frames, 0, bitmap) +
                          AviTrack("auds", kRate, frames * kSamplesPerFrame, 2, PcmFormat(kRate));
@@ -56,7 +61,9 @@ Bytes Film(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         Bytes pixels;
         for (int i = 0; i < kSide * kSide; ++i) {
-            const int colour = i >= kSide * kSide * 3 / 4 ? 0xFF0000 : frame + 1 < frames ? 0x00FF00 : 0x0000FF;
+            const int colour = i >= kSide * kSide * 3 / 4 ? 0xFF0000
+                               : frame + 1 < frames       ? 0x00FF00
+                                                          : 0x0000FF;
             pixels += Numbers({colour | ~0xFFFFFF});
         }
         movie += Chunk("00db", pixels) + Chunk("01wb", Sine(kFilmPitch, kSamplesPerFrame, kRate));

@@ -12,5 +12,6 @@ bool WorldSystem::OnLoading() {
         ++m_LocalTimer;
         return true;
     }
-    return QelEngineCore::I()->IsBusy() || QelPackageLoader::I()->IsBusy() || QelEngineAudioPlayer::I()->IsBusy();
+    return QelEngineCore::I()->IsBusy() || QelPackageLoader::I()->IsBusy() ||
+           QelEngineAudioPlayer::I()->IsBusy();
 }

@@ -91,6 +91,7 @@ void AudioOutput::Step() {
         // What starts in this frame has not been heard for any of that time.
         m_Playbacks.ForEach([seconds](Playback& playback) { playback.Advance(seconds); });
     }
+    advanced.Invoke(seconds);
     m_Playbacks.ForEach([](Playback& playback) { playback.Feed(); });
     if (!m_RealTime) {
         if (m_Device) {
@@ -100,7 +101,6 @@ void AudioOutput::Step() {
         }
         m_Playbacks.ForEach([seconds](Playback& playback) { playback.Advance(seconds); });
     }
-    advanced.Invoke(seconds);
 }
 
 }  // namespace engine

@@ -72,10 +72,10 @@ private:
         AudioClip::Samples chunk;
         while (chunk.size() < kChunkSamples) {
             if (Read(chunk)) continue;
-                if (!loop || m_Read == 0) break;
-                m_Read = 0;
-                m_Decoder.reset();
-}
+            if (!loop || m_Read == 0) break;
+            m_Read = 0;
+            m_Decoder.reset();
+        }
         if (chunk.empty()) return false;
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
@@ -123,8 +123,7 @@ void Playback::End() {
 }
 
 void Playback::Feed() {
-    if (!m_Started && AudioOutput::Get().IsAudible())
-        m_Channel = std::make_unique<Channel>(*m_Clip);
+    if (!m_Started && AudioOutput::Get().IsAudible()) m_Channel = std::make_unique<Channel>(*m_Clip);
     m_Started = true;
     try {
         if (m_Channel) m_Channel->Feed(*this);

@@ -20,14 +20,18 @@ namespace {
 constexpr double kFrameTolerance = 0.01;
 
 /// On the frame clock, a frame waits for the decoder, so that a run always plays the same.
-bool WaitsForDecoder() { return !AudioOutput::Get().IsRealTime(); }
+bool WaitsForDecoder() {
+    return !AudioOutput::Get().IsRealTime();
+}
 
 }  // namespace
 
 /// The frame that shows. It reaches its texture only if it is drawn.
 class VideoPlayer::Picture : public Painter {
 public:
-    Picture(const VideoPlayer& player, Vector2Int size) : m_Player(player), m_Size(size) { SetPainting(true); }
+    Picture(const VideoPlayer& player, Vector2Int size) : m_Player(player), m_Size(size) {
+        SetPainting(true);
+    }
 
     void Show(std::vector<uint8_t> pixels) {
         m_Pixels = std::move(pixels);
@@ -116,13 +120,17 @@ void VideoPlayer::SetVolume(float volume) {
     if (m_Sound) m_Sound->gain = m_Volume;
 }
 
-void VideoPlayer::SetTargetCamera(Camera* camera) { m_TargetCamera = camera; }
+void VideoPlayer::SetTargetCamera(Camera* camera) {
+    m_TargetCamera = camera;
+}
 
 bool VideoPlayer::HasTargetTexture(Vector2Int size, int depthBits) const {
     return m_TargetTexture && m_TargetTexture->Size() == size && m_TargetTexture->DepthBits() == depthBits;
 }
 
-int64_t VideoPlayer::FrameCount() const { return m_Prepared ? m_Reader->GetFormat().frameCount : 0; }
+int64_t VideoPlayer::FrameCount() const {
+    return m_Prepared ? m_Reader->GetFormat().frameCount : 0;
+}
 
 void VideoPlayer::Prepare() {
     if (m_Reader) return;
@@ -141,7 +149,6 @@ void VideoPlayer::Play() {
     if (m_Failed) return;
     m_State = State::Playing;
     if (m_Sound) m_Sound->paused = false;
-    if (m_Prepared && !m_Time) StartSound();
 }
 
 void VideoPlayer::Pause() {
@@ -169,6 +176,7 @@ void VideoPlayer::Advance(double seconds) {
     if (m_Reader && !m_Prepared) {
         FinishPreparing();
     } else if (IsPlaying()) {
+        if (!m_Time) StartSound();
         m_Time = m_Time ? *m_Time + seconds : 0;
         ShowDueFrames();
     }
@@ -179,7 +187,6 @@ void VideoPlayer::FinishPreparing() {
     if (!first) return;
     if (first->pixels.empty()) return Fail(first->error);
     m_Prepared = true;
-    if (IsPlaying()) StartSound();
     prepareCompleted.Invoke(*this);
 }
 

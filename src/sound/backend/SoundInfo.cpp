@@ -25,14 +25,18 @@ SoundInfoEngine::SoundInfoEngine(const ASSET_PATH& path, int id, std::shared_ptr
     m_IsLoadEnd = true;
 }
 
-bool SoundInfoEngine::IsLoadEnd() const { return m_AudioClipInstance ? m_AudioClipInstance->IsLoadEnd() : m_IsLoadEnd; }
+bool SoundInfoEngine::IsLoadEnd() const {
+    return m_AudioClipInstance ? m_AudioClipInstance->IsLoadEnd() : m_IsLoadEnd;
+}
 
 std::shared_ptr<engine::AudioClip> SoundInfoEngine::Clip() const {
     if (!m_AudioClipInstance) return m_AudioClip;
     return IsLoadEnd() ? m_AudioClipInstance->GetSubstance() : nullptr;
 }
 
-float SoundInfoEngine::Length() const { return Clip() ? Clip()->Length() : 0; }
+float SoundInfoEngine::Length() const {
+    return Clip() ? Clip()->Length() : 0;
+}
 
 void SoundInfoEngine::Dispose() {
     if (const auto clip = Clip()) clip->UnloadSamples();

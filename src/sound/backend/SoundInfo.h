@@ -56,7 +56,8 @@ public:
     static const std::shared_ptr<SoundInfoEngine>& Void();
 
     SoundInfoEngine(const ASSET_PATH& path, int id);
-    SoundInfoEngine(const ASSET_PATH& path, int id, std::shared_ptr<QelEngineBase::QelAudioClipInstance> inst);
+    SoundInfoEngine(const ASSET_PATH& path, int id,
+                    std::shared_ptr<QelEngineBase::QelAudioClipInstance> inst);
     SoundInfoEngine(const ASSET_PATH& path, int id, std::shared_ptr<engine::AudioClip> clip);
 
     bool IsLoadEnd() const override;

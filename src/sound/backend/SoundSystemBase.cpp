@@ -4,8 +4,12 @@
 
 #include "sound/backend/SoundInfo.h"
 
-float SoundSystemBase::ClampVolume(float volume) { return std::clamp(volume, SoundInfo::VOLUME_MIN, SoundInfo::VOLUME_MAX); }
-float SoundSystemBase::ClampSpeed(float speed) { return std::clamp(speed, SoundInfo::SPEED_MIN, SoundInfo::SPEED_MAX); }
+float SoundSystemBase::ClampVolume(float volume) {
+    return std::clamp(volume, SoundInfo::VOLUME_MIN, SoundInfo::VOLUME_MAX);
+}
+float SoundSystemBase::ClampSpeed(float speed) {
+    return std::clamp(speed, SoundInfo::SPEED_MIN, SoundInfo::SPEED_MAX);
+}
 
 void SoundSystemBase::DeleteAll() {
     DeleteBGM();
@@ -13,7 +17,9 @@ void SoundSystemBase::DeleteAll() {
     DeleteVoice();
 }
 
-bool SoundSystemBase::IsLoadEndAll() const { return IsLoadEndBGM() && IsLoadEndVoice(); }
+bool SoundSystemBase::IsLoadEndAll() const {
+    return IsLoadEndBGM() && IsLoadEndVoice();
+}
 
 void SoundSystemBase::StopAll() {
     StopBGM();
@@ -27,5 +33,9 @@ void SoundSystemBase::PauseAll() {
     PauseVoice();
 }
 
-bool SoundSystemBase::IsPlayingAll() const { return IsPlayingBGM() && IsPlayingSE() && IsPlayingVoice(); }
-bool SoundSystemBase::IsPauseAll() const { return IsPauseBGM() && IsPauseSE() && IsPauseVoice(); }
+bool SoundSystemBase::IsPlayingAll() const {
+    return IsPlayingBGM() && IsPlayingSE() && IsPlayingVoice();
+}
+bool SoundSystemBase::IsPauseAll() const {
+    return IsPauseBGM() && IsPauseSE() && IsPauseVoice();
+}

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "content/QelPackageLoader.h"
 #include "content/QelLoadAssets.h"
+#include "content/QelPackageLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/WebRequest.h"
@@ -28,10 +28,12 @@ void SoundSystemEngine::Reflect(engine::Type<SoundSystemEngine>& type) {
     type.Field("FileListVocalBGM", &SoundSystemEngine::FileListVocalBGM);
 }
 
-engine::Ref<SoundSystemBase> SoundSystemEngine::CreateInstance(int playLimitBGM, int playLimitSE, int playLimitVoice) {
+engine::Ref<SoundSystemBase> SoundSystemEngine::CreateInstance(int playLimitBGM, int playLimitSE,
+                                                               int playLimitVoice) {
     engine::Ref<SoundSystemEngine> system;
     try {
-        const auto model = QelEngineBase::QelLoadAssets::LoadAt<engine::Template>("Templates/Sound/EngineSound");
+        const auto model =
+            QelEngineBase::QelLoadAssets::LoadAt<engine::Template>("Templates/Sound/EngineSound");
         if (!model) throw std::runtime_error("its template is missing");
         const auto node = model->Instantiate();
         node->SetName(model->Name());
@@ -53,7 +55,16 @@ void SoundSystemEngine::Init(int playLimitBGM, int playLimitSE, int playLimitVoi
     AddStatus(m_AudioSourceSystemSEList, m_SystemSETransform, playLimitSE);
 }
 
-void SoundSystemEngine::AddStatus(AudioSourceStatusList& list, const engine::Ref<engine::SceneNode>& model, int limit) {
+void SoundSystemEngine::OnDestroy() {
+    for (const SOUND_STATUS* status : {&m_StatusBGM, &m_StatusSE, &m_StatusVoice}) {
+        for (const auto& info : status->m_LoadList) {
+            if (info) info->Dispose();
+        }
+    }
+}
+
+void SoundSystemEngine::AddStatus(AudioSourceStatusList& list, const engine::Ref<engine::SceneNode>& model,
+                                  int limit) {
     try {
         for (int i = 0; i < std::max(limit, 1); ++i) {
             const auto audio = (i == 0 ? model : model->Clone(Node()))->GetComponent<engine::AudioSource>();
@@ -88,7 +99,8 @@ void SoundSystemEngine::SOUND_STATUS::AddLoadList(int id, std::shared_ptr<SoundI
     ++m_LoadCount;
 }
 
-bool SoundSystemEngine::LoadErrorCheck(std::string_view funcName, const SOUND_STATUS& status, const ASSET_PATH& path) {
+bool SoundSystemEngine::LoadErrorCheck(std::string_view funcName, const SOUND_STATUS& status,
+                                       const ASSET_PATH& path) {
     if (status.m_LoadCount >= status.m_LoadNum) {
         Log::Error("{}() ロード数オーバー [{}/{}]", funcName, status.m_LoadCount, status.m_LoadNum);
         return true;
@@ -117,8 +129,8 @@ int SoundSystemEngine::Load(SOUND_STATUS& status, const ASSET_PATH& path, bool i
 engine::Routine SoundSystemEngine::LoadAsyncRoutine(SOUND_STATUS* status, ASSET_PATH path, int id) {
     const std::string file = path.Text();
     const std::string_view extension = engine::ExtensionOf(file);
-    const auto request =
-        QelEngineBase::QelLoadAssets::LoadAsyncAt(extension.empty() ? file : engine::ReplaceAll(file, extension, ""));
+    const auto request = QelEngineBase::QelLoadAssets::LoadAsyncAt(
+        extension.empty() ? file : engine::ReplaceAll(file, extension, ""));
     while (!request->IsDone()) co_yield NextFrame();
 
     const auto clip = request->Get<engine::AudioClip>();
@@ -141,7 +153,8 @@ int SoundSystemEngine::StreamingLoad(SOUND_STATUS& status, const ASSET_PATH& pat
 
 engine::Routine SoundSystemEngine::StreamingLoadRoutine(SOUND_STATUS* status, ASSET_PATH path, int id) {
     co_yield NextFrame();
-    const auto request = engine::WebRequest::Get("file:///" + engine::Folders::Current().readOnly + "/" + path.Text());
+    const auto request =
+        engine::WebRequest::Get("file:///" + engine::Folders::Current().readOnly + "/" + path.Text());
     while (!request->IsDone()) co_yield NextFrame();
 
     std::shared_ptr<engine::AudioClip> clip;
@@ -159,7 +172,8 @@ engine::Routine SoundSystemEngine::StreamingLoadRoutine(SOUND_STATUS* status, AS
 }
 
 bool SoundSystemEngine::IsLoadEnd(const SOUND_STATUS& status) {
-    return std::ranges::all_of(status.m_LoadList, [](const auto& info) { return !info || info->IsLoadEnd(); });
+    return std::ranges::all_of(status.m_LoadList,
+                               [](const auto& info) { return !info || info->IsLoadEnd(); });
 }
 
 bool SoundSystemEngine::IsLoadEnd(const SOUND_STATUS& status, int id) {

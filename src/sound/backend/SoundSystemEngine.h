@@ -17,7 +17,8 @@ class SoundSystemEngine : public SoundSystemBase {
 public:
     static void Reflect(engine::Type<SoundSystemEngine>& type);
     /// The limits are numbers of sources. A failure is logged, and may give null.
-    static engine::Ref<SoundSystemBase> CreateInstance(int playLimitBGM = BGM_PLAY_NUM, int playLimitSE = SE_PLAY_NUM,
+    static engine::Ref<SoundSystemBase> CreateInstance(int playLimitBGM = BGM_PLAY_NUM,
+                                                       int playLimitSE = SE_PLAY_NUM,
                                                        int playLimitVoice = VOICE_PLAY_NUM);
 
     int LoadBGM(const ASSET_PATH& path) override { return Load(m_StatusBGM, path, false); }
@@ -42,7 +43,9 @@ public:
     bool IsLoadEndSE(std::span<const int> idList) const override { return IsLoadEnd(m_StatusSE, idList); }
     bool IsLoadEndVoice() const override { return IsLoadEnd(m_StatusVoice); }
     bool IsLoadEndVoice(int id) const override { return IsLoadEnd(m_StatusVoice, id); }
-    bool IsLoadEndVoice(std::span<const int> idList) const override { return IsLoadEnd(m_StatusVoice, idList); }
+    bool IsLoadEndVoice(std::span<const int> idList) const override {
+        return IsLoadEnd(m_StatusVoice, idList);
+    }
 
     void PlayBGM(int id) override { PlayBGM(id, true, 0.0f); }
     void PlayBGM(int id, bool isLoop) override { PlayBGM(id, isLoop, 0.0f); }
@@ -91,7 +94,9 @@ public:
     float GetMasterVolume() const override { return m_MasterVolume; }
     void SetVolumeBGM(float volume) override { SetVolume(m_StatusBGM, volume); }
     void SetVolumeBGM(float volume, float fadeTime) override { SetVolume(m_StatusBGM, volume, fadeTime); }
-    void SetVolumeBGM(int id, float volume) override { SetFileVolume("SetVolumeBGM", m_StatusBGM, id, volume); }
+    void SetVolumeBGM(int id, float volume) override {
+        SetFileVolume("SetVolumeBGM", m_StatusBGM, id, volume);
+    }
     void SetVolumeBGM(int, float, float) override { NotImplemented(); }
     float GetVolumeBGM() const override { return m_StatusBGM.m_MasterVolume; }
     float GetVolumeBGM(int id) const override { return m_StatusBGM.FileOrDefault(id).Volume(); }
@@ -103,7 +108,9 @@ public:
     float GetVolumeSE(int id) const override { return m_StatusSE.FileOrDefault(id).Volume(); }
     void SetVolumeVoice(float volume) override { SetVolume(m_StatusVoice, volume); }
     void SetVolumeVoice(float volume, float fadeTime) override { SetVolume(m_StatusVoice, volume, fadeTime); }
-    void SetVolumeVoice(int id, float volume) override { SetFileVolume("SetVolumeVoice", m_StatusVoice, id, volume); }
+    void SetVolumeVoice(int id, float volume) override {
+        SetFileVolume("SetVolumeVoice", m_StatusVoice, id, volume);
+    }
     void SetVolumeVoice(int, float, float) override { NotImplemented(); }
     float GetVolumeVoice() const override { return m_StatusVoice.m_MasterVolume; }
     float GetVolumeVoice(int id) const override { return m_StatusVoice.FileOrDefault(id).Volume(); }
@@ -149,7 +156,7 @@ private:
         void AddLoadList(int id, std::shared_ptr<SoundInfoEngine> soundInfo);
 
         int m_LoadNum;
-        AudioSourceStatusList* m_Sources;  ///< The kind's plain sources.
+        AudioSourceStatusList* m_Sources;                          ///< The kind's plain sources.
         std::vector<std::shared_ptr<SoundInfoEngine>> m_LoadList;  ///< By id; null is a free slot.
         int m_LoadCount = 0;
         float m_MasterVolume = 1;
@@ -159,6 +166,7 @@ private:
     [[noreturn]] static void NotImplemented();
 
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
     void Init(int playLimitBGM, int playLimitSE, int playLimitVoice);
     void AddStatus(AudioSourceStatusList& list, const engine::Ref<engine::SceneNode>& model, int limit);
@@ -175,10 +183,12 @@ private:
     static bool Delete(SOUND_STATUS& status, int id);
     static bool Delete(SOUND_STATUS& status, std::span<const int> idList);
 
-    static std::shared_ptr<SoundInfoEngine> Playable(std::string_view funcName, const SOUND_STATUS& status, int id);
+    static std::shared_ptr<SoundInfoEngine> Playable(std::string_view funcName, const SOUND_STATUS& status,
+                                                     int id);
     AudioSourceStatus* LookupEmptySource(AudioSourceStatusList& list, bool takesLoops = false);
-    AudioSourceStatus* Start(std::string_view funcName, const SOUND_STATUS& status, AudioSourceStatusList& list,
-                             std::shared_ptr<SoundInfoEngine> info, std::optional<bool> isLoop);
+    AudioSourceStatus* Start(std::string_view funcName, const SOUND_STATUS& status,
+                             AudioSourceStatusList& list, std::shared_ptr<SoundInfoEngine> info,
+                             std::optional<bool> isLoop);
     void Release(AudioSourceStatus& source);
     void Stop(AudioSourceStatusList& list, std::optional<int> id = {});
     static void Pause(AudioSourceStatusList& list, std::optional<int> id = {});

@@ -24,7 +24,9 @@ Tween FadeVolume(const engine::Ref<engine::AudioSource>& audio, float from, floa
 
 }  // namespace
 
-void SoundSystemEngine::NotImplemented() { throw std::logic_error("this volume cannot be faded: not implemented"); }
+void SoundSystemEngine::NotImplemented() {
+    throw std::logic_error("this volume cannot be faded: not implemented");
+}
 
 void SoundSystemEngine::AudioSourceStatus::Reset() {
     Info = nullptr;
@@ -41,14 +43,16 @@ void SoundSystemEngine::OnLateUpdate() {
 
 // Playing
 
-std::shared_ptr<SoundInfoEngine> SoundSystemEngine::Playable(std::string_view funcName, const SOUND_STATUS& status, int id) {
+std::shared_ptr<SoundInfoEngine> SoundSystemEngine::Playable(std::string_view funcName,
+                                                             const SOUND_STATUS& status, int id) {
     if (status.m_Sources->empty() || !status.Find(funcName, id)) return nullptr;
     if (status.m_LoadList[id]->IsLoadEnd()) return status.m_LoadList[id];
     Log::Error("{}() ロードが終了していません。id = {}", funcName, id);
     return nullptr;
 }
 
-SoundSystemEngine::AudioSourceStatus* SoundSystemEngine::LookupEmptySource(AudioSourceStatusList& list, bool takesLoops) {
+SoundSystemEngine::AudioSourceStatus* SoundSystemEngine::LookupEmptySource(AudioSourceStatusList& list,
+                                                                           bool takesLoops) {
     AudioSourceStatus* oldest = nullptr;
     for (AudioSourceStatus& source : list) {
         if (!source.Info) return &source;
@@ -60,7 +64,8 @@ SoundSystemEngine::AudioSourceStatus* SoundSystemEngine::LookupEmptySource(Audio
 }
 
 // Without `isLoop` the source keeps its own flag, and even a looping sound gives way.
-SoundSystemEngine::AudioSourceStatus* SoundSystemEngine::Start(std::string_view funcName, const SOUND_STATUS& status,
+SoundSystemEngine::AudioSourceStatus* SoundSystemEngine::Start(std::string_view funcName,
+                                                               const SOUND_STATUS& status,
                                                                AudioSourceStatusList& list,
                                                                std::shared_ptr<SoundInfoEngine> info,
                                                                std::optional<bool> isLoop) {
@@ -84,7 +89,8 @@ void SoundSystemEngine::PlayBGM(int id, bool isLoop, float fadeInTime) {
     if (!info) return;
     auto& list = Lists(FileListVocalBGM, *info) ? m_AudioSourceVocalBGMList : m_AudioSourceBGMList;
     const AudioSourceStatus* source = Start("PlayBGM", m_StatusBGM, list, info, isLoop);
-    if (source && fadeInTime > 0) FadeVolume(source->AudioSource, 0, source->AudioSource->Volume(), fadeInTime);
+    if (source && fadeInTime > 0)
+        FadeVolume(source->AudioSource, 0, source->AudioSource->Volume(), fadeInTime);
 }
 
 void SoundSystemEngine::PlaySE(int id, bool isLoop) {
@@ -159,7 +165,8 @@ void SoundSystemEngine::Restart(AudioSourceStatusList& list, std::optional<int> 
 
 const SoundSystemEngine::AudioSourceStatus* SoundSystemEngine::FirstBusy(const AudioSourceStatusList& list,
                                                                          std::optional<int> id) {
-    const auto found = std::ranges::find_if(list, [id](const AudioSourceStatus& source) { return source.Holds(id); });
+    const auto found =
+        std::ranges::find_if(list, [id](const AudioSourceStatus& source) { return source.Holds(id); });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -184,7 +191,8 @@ void SoundSystemEngine::SetMasterVolume(float volume) {
 
 void SoundSystemEngine::SetVolume(SOUND_STATUS& status, float volume, float fadeTime) {
     if (fadeTime > 0) {
-        Tween::To(status.m_MasterVolume, volume, fadeTime, [this, &status](float value) { SetVolume(status, value); })
+        Tween::To(status.m_MasterVolume, volume, fadeTime,
+                  [this, &status](float value) { SetVolume(status, value); })
             .SetEase(engine::Ease::InCirc)
             .SetOwner(this);
         return;
@@ -203,7 +211,8 @@ void SoundSystemEngine::SetFileVolume(std::string_view funcName, SOUND_STATUS& s
 
 void SoundSystemEngine::ReflectionVolume(const SOUND_STATUS& status) const {
     for (const AudioSourceStatus& source : *status.m_Sources) {
-        source.AudioSource->SetVolume((source.Info ? source.Info->Volume() : 1) * m_MasterVolume * status.m_MasterVolume);
+        source.AudioSource->SetVolume((source.Info ? source.Info->Volume() : 1) * m_MasterVolume *
+                                      status.m_MasterVolume);
     }
 }
 

@@ -13,17 +13,21 @@ constexpr float kVideoVolume = 0.1f;
 
 }  // namespace
 
-void QelVideoMgr::OnBeforeSceneLoadRuntimeMethod() { InitializeOnBeforeSceneLoad("Templates/Video/QelVideoMgr"); }
+void QelVideoMgr::OnBeforeSceneLoadRuntimeMethod() {
+    InitializeOnBeforeSceneLoad("Templates/Video/QelVideoMgr");
+}
 
 void QelVideoMgr::OnStart() {
     m_Player = GetComponent<engine::VideoPlayer>();
     m_Player->SetSource(VideoSource::Url);
     m_Player->SetVolume(kVideoVolume);
-    m_LoopListener = m_Player->loopPointReached.Add([this](engine::VideoPlayer& player) { OnLoopEnd(player); });
+    m_LoopListener =
+        m_Player->loopPointReached.Add([this](engine::VideoPlayer& player) { OnLoopEnd(player); });
     m_IsLoadEnd = true;
 }
 
 void QelVideoMgr::OnDestroy() {
+    if (m_VideoInst) m_VideoInst->Dispose();
     if (!m_Player) return;
     m_Player->loopPointReached.Remove(m_LoopListener);
     DeleteRenderTexture();
@@ -67,7 +71,9 @@ void QelVideoMgr::ReleaseClip() {
     if (m_VideoInst) std::exchange(m_VideoInst, nullptr)->Dispose();
 }
 
-bool QelVideoMgr::IsLoadError() const { return m_VideoInst && m_VideoInst->IsFatalError(); }
+bool QelVideoMgr::IsLoadError() const {
+    return m_VideoInst && m_VideoInst->IsFatalError();
+}
 
 void QelVideoMgr::Play(int w, int h, bool loop) {
     if (m_Player->Source() != VideoSource::Clip) {
@@ -121,7 +127,9 @@ engine::Routine QelVideoMgr::PlayRoutine() {
 }
 
 // A player that failed, or whose clip was released, has stopped; one at its end has paused.
-bool QelVideoMgr::IsOver() const { return !m_bPause && !m_Player->IsPlaying(); }
+bool QelVideoMgr::IsOver() const {
+    return !m_bPause && !m_Player->IsPlaying();
+}
 
 void QelVideoMgr::PauseOn() {
     m_Player->Pause();

@@ -24,7 +24,9 @@ void TLVideoPlayer::PrepareCompleted(VideoPlayer& player) {
     player.Pause();
 }
 
-bool TLVideoPlayer::Loaded(VideoID id) const { return PlayerOf(id) && PlayerOf(id)->IsPrepared(); }
+bool TLVideoPlayer::Loaded(VideoID id) const {
+    return PlayerOf(id) && PlayerOf(id)->IsPrepared();
+}
 
 bool TLVideoPlayer::Loaded() const {
     return std::ranges::all_of(m_PlayerArray, [this](const auto& entry) { return Loaded(entry.first); });
@@ -49,7 +51,9 @@ void TLVideoPlayer::Stop(VideoID id) {
     if (VideoPlayer* player = PlayerOf(id)) player->Stop();
 }
 
-bool TLVideoPlayer::IsPlaying(VideoID id) const { return PlayerOf(id) && PlayerOf(id)->IsPlaying(); }
+bool TLVideoPlayer::IsPlaying(VideoID id) const {
+    return PlayerOf(id) && PlayerOf(id)->IsPlaying();
+}
 
 std::shared_ptr<engine::RenderTexture> TLVideoPlayer::GetTexture(VideoID id) const {
     return PlayerOf(id) ? PlayerOf(id)->TargetTexture() : nullptr;

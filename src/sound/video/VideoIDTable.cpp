@@ -5,7 +5,8 @@
 namespace qel {
 
 engine::EnumInfo DescribeEnum(VideoID) {
-    return {"VideoID", {{"NUM", static_cast<int>(VideoID::NUM)}, {"NULL", static_cast<int>(VideoID::NULL_ID)}}};
+    return {"VideoID",
+            {{"NUM", static_cast<int>(VideoID::NUM)}, {"NULL", static_cast<int>(VideoID::NULL_ID)}}};
 }
 
 VideoID VideoIDTable::GetID(std::string_view path) {

@@ -154,7 +154,8 @@ private:
             }
         }
         m_Generator.Write("bundled/" + path.string() + ".yaml", yaml);
-        m_Generator.Write("bundled/" + (path.parent_path() / path.stem()).string() + ".meta.yaml", "addresses: [SoundFile]\n");
+        m_Generator.Write("bundled/" + (path.parent_path() / path.stem()).string() + ".meta.yaml",
+                          "addresses: [SoundFile]\n");
     }
 
     void WriteHeader(const Data& catalogue) {
