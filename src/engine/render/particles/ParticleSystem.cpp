@@ -13,14 +13,16 @@ namespace {
 constexpr float kLongestStep = 1.0f / 20;
 /// Keeps an emission of no duration from looping without end.
 constexpr double kShortestDuration = 0.01;
+/// From one birth to the next. It spreads a burst all round, where pure chance leaves clumps and gaps.
+constexpr float kGoldenAngle = 2.39996f;
 
 struct Birth {
     Vector3 position;
     Vector3 direction;
 };
 
-Birth DrawBirth(const ParticleSettings& settings, Random& random) {
-    const float turn = random.Range(0.0f, 2.0f * kPi);
+/// `turn` is the angle about the axis of the shape, in radians.
+Birth DrawBirth(const ParticleSettings& settings, float turn, Random& random) {
     const Vector3 around(std::cos(turn), 0.0f, std::sin(turn));
     // The root spreads births evenly over an area or a volume.
     const auto reach = [&](float dimensions) {
@@ -116,6 +118,7 @@ void ParticleSystem::Play(bool withChildren) {
         system->m_Random.Seed(system->m_Seed ? *system->m_Seed : seeds.Range(0, 1 << 30));
         system->m_Time = -system->delay;
         system->m_Owed = 0.0;
+        system->m_Turn = system->m_Random.Range(0.0f, 2.0f * kPi);
         system->m_Emitting = true;
         system->m_NeedsPrewarm = system->prewarm && system->m_Particles.empty();
         system->m_Manual = false;
@@ -191,7 +194,8 @@ void ParticleSystem::EmitFor(float seconds, const Frame& frame) {
 
 void ParticleSystem::Emit(float age, const Frame& frame) {
     if (std::ssize(m_Particles) >= maxParticles) return;
-    const Birth birth = DrawBirth(Settings(), m_Random);
+    m_Turn = Repeat(m_Turn + kGoldenAngle + m_Random.Range(-0.1f, 0.1f), 2.0f * kPi);
+    const Birth birth = DrawBirth(Settings(), m_Turn, m_Random);
     Particle particle{.position = birth.position,
                       .velocity = birth.direction * speed.Draw(m_Random),
                       .lifetime = lifetime.Draw(m_Random),

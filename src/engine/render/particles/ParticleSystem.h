@@ -84,6 +84,7 @@ private:
     std::vector<Particle> m_Particles;
     double m_Time = 0.0;  ///< Negative during the delay.
     double m_Owed = 0.0;  ///< The fraction of a particle that the rate has yet to emit.
+    float m_Turn = 0.0f;  ///< Of the last birth, about the axis of the shape.
     bool m_Emitting = false;
     bool m_NeedsPrewarm = false;
     bool m_Manual = false;
