@@ -1,0 +1,99 @@
+#include "Documents.h"
+
+#include <fmt/core.h>
+
+namespace models {
+namespace {
+
+std::string State(std::string_view name, std::string_view shown, const std::string& motions) {
+    std::string state = fmt::format(R"(    - m_StateName: {}
+      m_ActiveModels: [{}]
+      m_NormalMotions:
+        - {{m_AnimationClip: "{}#Idle"}}
+)",
+                                    name, shown, motions);
+    for (const char* action : {"App", "Vok", "Win"}) {
+        state +=
+            fmt::format("        - {{m_AnimationClip: \"{0}#{1}\", m_LoopAnimationClip: \"{0}#{1}_Loop\"}}\n",
+                        motions, action);
+    }
+    return state;
+}
+
+std::string Character(const artwork::Hero& hero, const std::string& states, float shadowSize) {
+    return fmt::format(R"(name: pfb_cha_{0}_000
+layer: 9
+ModelRootNode: {{}}
+EquipmentSetting:
+  m_AnimationModels: [Model]
+  m_States:
+{2}children:
+  - name: Model
+    instance: {1}{0}.glb
+    children:
+      - {{name: Shadow, instance: 3D/Character/BlobShadow, scale: {3}}}
+)",
+                       hero.id, FolderOf(hero), states, shadowSize);
+}
+
+}  // namespace
+
+std::string MotionsPath(Weapon weapon) {
+    return fmt::format("3D/Motion/knight_{}.glb", kWeaponNames[static_cast<int>(weapon)]);
+}
+
+std::string FolderOf(const artwork::Hero& hero) {
+    const std::string path = hero.ModelPath();
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string CharacterMaterial(const artwork::Hero& hero, Finish finish) {
+    std::string properties = fmt::format("  _BaseColor: \"#FFFFFF\"\n  _RimColor: \"{}\"\n  _RimPower: 4\n",
+                                         hero.colors.glow.Mixed({150, 150, 220}, 0.4f).Hex());
+    const Vector3 glow = Palette(hero.colors).glow.color * 0.7f;
+    switch (finish) {
+        case Finish::Matte: properties += "  _Gloss: 0\n"; break;
+        case Finish::Metal: properties += "  _Gloss: 0.6\n"; break;
+        case Finish::Face:
+            properties +=
+                fmt::format("  _Gloss: 0\n  _ShadeColor: \"#E8C0C0\"\n  _MainTex: {}{}_TEX_01.png\n",
+                            FolderOf(hero), hero.id);
+            break;
+        case Finish::Glow:
+        case Finish::Eye:
+            properties += fmt::format(
+                "  _ShadeColor: \"#FFFFFF\"\n  _EmissionColor: [{:.2f}, {:.2f}, {:.2f}]\n"
+                "keywords: [_EMISSION]\ndisabledPasses: [Outline]\n",
+                glow.r, glow.g, glow.b);
+            break;
+    }
+    return "shader: Shaders/Toon.shader\nproperties:\n" + properties;
+}
+
+std::string KnightTemplate(const artwork::Hero& hero, Weapon weapon,
+                           const std::vector<std::string>& motions) {
+    const std::string states = State("Unarmed", "", MotionsPath(Weapon::Unarmed)) +
+                               State("Armed", "Model/Weapon", MotionsPath(weapon));
+    std::string text = Character(hero, states, 1.2f) +
+                       R"(CharacterFaceController: {m_IsAutoMepachi: true, m_IsMepachiPlaying: true}
+TolvanModel:
+  m_CommonVoices: [PLOX_VOICE_0074, PLOX_VOICE_0071, PLOX_VOICE_0076, PLOX_VOICE_0073, PLOX_VOICE_0057,
+                   PLOX_VOICE_0057, PLOX_VOICE_0056, PLOX_VOICE_0055, PLOX_VOICE_0072, PLOX_VOICE_0078,
+                   PLOX_VOICE_0052, PLOX_VOICE_0052, PLOX_VOICE_0052, PLOX_VOICE_0052, PLOX_VOICE_0079]
+SpringBoneManager: {bones: [$plume1], maxAngle: 30}
+AliasAnimation:
+  m_Targets:
+)";
+    for (const std::string& motion : motions) {
+        text += fmt::format("    - {{m_TargetAnimName: {0}, m_ChangeAnimationClip: \"{1}#{0}\"}}\n", motion,
+                            MotionsPath(weapon));
+    }
+    return text;
+}
+
+std::string GolemTemplate(const artwork::Hero& hero) {
+    const std::string model = FolderOf(hero) + hero.id + ".glb";
+    return Character(hero, State("Unarmed", "", model) + State("Armed", "", model), 3.0f);
+}
+
+}  // namespace models
