@@ -48,15 +48,15 @@ std::string FolderOf(const artwork::Hero& hero) {
 }
 
 std::string CharacterMaterial(const artwork::Hero& hero, Finish finish) {
-    std::string properties = fmt::format("  _BaseColor: \"#FFFFFF\"\n  _RimColor: \"{}\"\n  _RimPower: 4\n",
+    std::string properties = fmt::format("  _BaseColor: \"#FFFFFF\"\n  _RimColor: \"{}\"\n  _RimPower: 2.5\n",
                                          hero.colors.glow.Mixed({150, 150, 220}, 0.4f).Hex());
-    const Vector3 glow = Palette(hero.colors).glow.color * 0.7f;
+    const Vector3 glow = Palette(hero.colors).glow.color * 0.35f;
     switch (finish) {
         case Finish::Matte: properties += "  _Gloss: 0\n"; break;
         case Finish::Metal: properties += "  _Gloss: 0.6\n"; break;
         case Finish::Face:
             properties +=
-                fmt::format("  _Gloss: 0\n  _ShadeColor: \"#E8C0C0\"\n  _MainTex: {}{}_TEX_01.png\n",
+                fmt::format("  _Gloss: 0\n  _ShadeColor: [0.7, 0.52, 0.5]\n  _MainTex: {}{}_TEX_01.png\n",
                             FolderOf(hero), hero.id);
             break;
         case Finish::Glow:

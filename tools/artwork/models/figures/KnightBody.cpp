@@ -31,14 +31,14 @@ Mesh Torso(const Look& look) {
     });
     plate.Shade();
     Mesh emblem =
-        Loft({{-0.03f, 0.088f, look.trim}, {0.012f, 0.082f}, {0.014f, 0.066f, look.suit}, {0.008f, 0}}, 16)
+        Loft({{-0.03f, 0.094f, look.trim}, {0.012f, 0.09f}, {0.014f, 0.077f, look.suit}, {0.008f, 0}}, 16)
             .Turn(90, 0, 0);
-    emblem.Add(Star(4, 0.1f, 0.36f, 0.026f, look.glow).Move({0, 0, 0.016f}));
+    emblem.Add(Star(4, 0.088f, 0.4f, 0.026f, look.glow).Move({0, 0, 0.016f}));
     plate.Add(emblem.Turn(-6, 0, 0).Move({0, 1.16f, 0.188f}));
     plate.AddPair(
         Sweep(Spline({{0.07f, 1.17f, 0.174f}, {0.135f, 1.195f, 0.137f}, {0.175f, 1.245f, 0.075f}}, 4),
               {0.02f, 0.016f, 0.008f}, look.trim, {.sides = 4, .across = kForward}));
-    plate.Add(Torus(0.118f, 0.044f, look.cloth, 12).Turn(10, 0, 0).Move({0, 1.315f, -0.005f}));
+    plate.Add(Torus(0.118f, 0.044f, look.cloth, 16, 6).Turn(10, 0, 0).Move({0, 1.315f, -0.005f}));
     plate.Add(Loft({{1.3f, 0.07f, look.suit}, {1.42f, 0.065f}}, 8)).Bind(Bone::Chest);
 
     Mesh waist = Loft({{0.7f, 0, look.suit},

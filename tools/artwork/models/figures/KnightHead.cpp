@@ -65,9 +65,10 @@ Mesh Helm(const Look& look) {
     for (int i = 0; i <= 8; ++i)
         ridge.push_back(Direction(0, 30 + i * 21.0f) * 0.243f + Vector3(0, 0.012f, -0.012f));
     helm.Add(Sweep(ridge, {0.02f, 0.026f, 0.02f, 0.012f}, look.trim, {.sides = 4}));
-    const Mesh neckGuard = Loft(
-        {{-0.2f, 0.262f, look.trim}, {-0.175f, 0.245f, look.armor.Darker(0.15f)}, {-0.09f, 0.21f}}, 12, 200);
-    helm.Add(Sheet(neckGuard, 0.012f, look.suit).Turn(0, 180, 0).Move({0, 0, -0.015f}));
+    const Mesh neckGuard =
+        Loft({{-0.21f, 0.228f, look.trim}, {-0.185f, 0.218f, look.armor.Darker(0.15f)}, {-0.09f, 0.205f}}, 12,
+             180);
+    helm.Add(Sheet(neckGuard, 0.03f, look.armor.Darker(0.5f)).Turn(0, 180, 0).Move({0, 0, -0.015f}));
     helm.AddPair(Loft({{0, 0.078f, look.trim},
                        {0.028f, 0.068f},
                        {0.03f, 0.046f, look.cloth.As(Finish::Metal)},
@@ -138,7 +139,7 @@ Mesh Fan(int count, float from, float to, float longest, float shortest, float w
 }
 
 Mesh Horn(const Path& points, float radius, const Paint& paint, std::optional<Paint> tip = {}) {
-    return Sweep(Spline(points, 2 * static_cast<int>(points.size())),
+    return Sweep(Spline(points, 3 * static_cast<int>(points.size())),
                  {radius, 0.85f * radius, 0.55f * radius, 0}, paint, {.across = kForward, .tip = tip});
 }
 
@@ -192,7 +193,7 @@ Mesh ScorpionTail(const Look& look) {
         const float radius = 0.075f - 0.005f * i;
         tail.Add(Sweep(Spline({path[i], glm::mix(path[i], path[i + 1], 1.2f)}, 4),
                        {0.55f * radius, radius, radius, 0.5f * radius}, look.armor,
-                       {.sides = 7, .tip = look.trim}));
+                       {.sides = 10, .tip = look.trim}));
     }
     tail.Add(Sweep(Spline({path.back(), {0, 0.46f, 0.12f}, {0, 0.37f, 0.16f}}, 5), {0.03f, 0.055f, 0.025f, 0},
                    look.glow));
@@ -202,15 +203,16 @@ Mesh ScorpionTail(const Look& look) {
 
 Mesh RamHorn(const Look& look) {
     Path path;
-    for (int i = 0; i <= 17; ++i) {
-        const float t = i / 17.0f;
-        path.push_back(Vector3(0.13f + 0.3f * std::pow(t, 0.7f), 0.07f, -0.03f) +
-                       Direction(0, 55 + 430 * t) * (0.175f - 0.095f * t));
+    for (int i = 0; i <= 24; ++i) {
+        const float t = i / 24.0f;
+        path.push_back(Vector3(0.08f + 0.33f * std::pow(t, 0.62f), 0.07f, -0.04f) +
+                       Direction(0, 20 + 470 * t) *
+                           Ramp(std::array{0.12f, 0.175f, 0.16f, 0.135f, 0.11f, 0.085f}, t));
     }
-    path[0] = {0.08f, 0.13f, 0.08f};
-    Mesh horn = Sweep(path, {0.06f, 0.082f, 0.068f, 0.052f, 0.035f, 0}, look.trim, {.sides = 7});
+
+    Mesh horn = Sweep(path, {0.06f, 0.082f, 0.068f, 0.052f, 0.035f, 0}, look.trim, {.sides = 9});
     for (Triangle& triangle : horn.triangles) {
-        if (triangle.corners[0] / 8 % 2) triangle.paint = look.trim.Mixed(look.cloth, 0.25f);
+        if (triangle.corners[0] / 10 % 2) triangle.paint = look.trim.Mixed(look.cloth, 0.25f);
     }
     return horn;
 }
@@ -277,7 +279,7 @@ Mesh CrestOf(const Look& look) {
                                         {0.52f, -0.48f, -0.2f}},
                                        16),
                                 {0.035f, 0.075f, 0.105f, 0.095f, 0.06f, 0}, look.hair,
-                                {.sides = 7, .across = kForward})
+                                {.sides = 9, .across = kForward})
                               .Shade(0.22f)
                               .Add(Torus(0.058f, 0.026f, look.cloth, 8, 4)
                                        .Turn(0, 0, -52)
@@ -285,7 +287,7 @@ Mesh CrestOf(const Look& look) {
             for (int i = -2; i <= 2; ++i) {
                 const float radius = 0.042f - 0.007f * std::abs(i);
                 crest.Add(
-                    Blob(Vector3(radius), look.trim, 7)
+                    Blob(Vector3(radius), look.trim, 10)
                         .Move(engine::AngleAxis(i * 18.0f, kForward) * Direction(0, 62) * (0.25f + radius)));
             }
             break;

@@ -84,7 +84,7 @@ Mesh Gun(const Look& look, float length, float bore, float behind) {
                      {length, bore * 1.35f},
                      {length, bore, look.glow},
                      {0.96f * length, 0}},
-                    10);
+                    14);
     gun.Add(Plate({{0, 0}, {-bore * 2.1f, -0.03f}, {-bore * 1.6f, 0.15f * length}, {0, 0.4f * length}},
                   0.012f, 0.008f, look.trim, look.trim));
     gun.Move({-0.055f - bore, 0, 0});

@@ -219,7 +219,7 @@ FightingStyle Swordsman() {
     style.approach = 0.85f;
     style.rest = style.rest.Right({0.39f, -0.42f, 0.1f}, {-36, 52, 0});
     style.stance = Ready().Right({0.33f, -0.24f, 0.24f}, {42, 8, 10}).Left({-0.26f, -0.14f, 0.34f});
-    style.challenge = style.challenge.Right({0.46f, -0.05f, 0.42f}, {36, 58, 0});
+    style.challenge = style.challenge.Right({0.42f, -0.16f, 0.36f}, {64, 62, 0});
     style.guard = style.guard.Right({0.24f, -0.06f, 0.36f}, {82, 0, -62}).Left({-0.14f, 0.06f, 0.32f});
     style.blows = {FromAbove(Cut(38)), Cut(-62), Thrust(), Spinning(Cut(68))};
     return style;
@@ -242,7 +242,7 @@ FightingStyle TwinSwordsman() {
     style.rest = Standing().Both({0.39f, -0.42f, 0.08f}, {-36, 45, 0});
     style.stance =
         style.stance.Right({0.42f, -0.02f, 0.08f}, {38, 12, 0}).Left({-0.26f, -0.24f, 0.36f}, {20, -12, 0});
-    style.challenge = style.challenge.Left(kLeftBack, {-20, -115, 0});
+    style.challenge = style.challenge.Left({-0.42f, -0.36f, 0}, {-56, -70, 0});
     style.triumph = style.triumph.Left({-0.5f, -0.3f, 0.05f}, {-25, -75, 0});
     style.guard = style.guard.Both({0.16f, -0.12f, 0.36f}, {75, 0, -38});
     const Blow backhand = WithSecondBlade(Cut(-62));
@@ -257,7 +257,7 @@ FightingStyle StaffBearer() {
     style.rig.secondGrip = {0, 0, -0.24f};
     style.rest = style.rest.Right({0.48f, -0.26f, 0.2f}, {80, 80, 0});
     style.stance = Ready().Right({0.4f, -0.2f, 0.22f}, {62, 10, 10}).Left({-0.22f, -0.06f, 0.42f});
-    style.challenge = style.challenge.Right({0.48f, -0.08f, 0.38f}, {55, 60, 0});
+    style.challenge = style.challenge.Right({0.48f, -0.14f, 0.34f}, {74, 65, 0});
     style.triumph = style.triumph.Right({0.52f, 0.36f, 0.16f}, {84, 70, 0});
     style.blows = {TwoHanded(FromAbove(Cut(50))), Thrust(), TwoHanded(Cut(120)), Spinning(Cut(68))};
     return style;
@@ -302,7 +302,7 @@ FightingStyle Cannoneer() {
     style.approach = -0.4f;
     style.rest = style.rest.Right({0.56f, -0.24f, 0.2f}, {74, 85, 0});
     style.stance = Ready().Lean(6, 36).Right({0.24f, -0.3f, 0.14f}, {20, -8, 0}).TwoHanded();
-    style.challenge = style.challenge.Right({0.52f, -0.16f, 0.34f}, {22, 34, 0});
+    style.challenge = style.challenge.Right({0.52f, -0.2f, 0.34f}, {42, 22, 0});
     style.triumph = style.triumph.Right({0.6f, 0.28f, 0.2f}, {76, 30, 6});
     style.guard = style.guard.Right({0.24f, -0.14f, 0.44f}, {82, 0, -62}).Left({-0.14f, 0, 0.32f});
     const auto aimed = [](const Pose& body, float rise) {
