@@ -37,6 +37,7 @@ struct Collector {
         const size_t first = items.size();
         bool masks = false;
         float pressScale = 1.0f;
+        float childAlpha = 1.0f;
         for (int i = 0; i < node.ComponentCount(); ++i) {
             Component& component = *node.ComponentAt(i);
             const Role role = RoleOf(component);
@@ -48,6 +49,7 @@ struct Collector {
                 items.emplace_back().graphic = static_cast<Graphic*>(&component);
             } else if (role == Role::Control) {
                 pressScale *= static_cast<Selectable&>(component).PressScale();
+                childAlpha *= static_cast<Selectable&>(component).ChildAlpha();
             } else if (role == Role::Mask) {
                 masks = true;
             } else if (role == Role::Group) {
@@ -78,6 +80,7 @@ struct Collector {
                 state.clip = state.clip ? Intersection(*state.clip, own) : own;
             }
         }
+        state.alpha *= childAlpha;
         for (int i = 0; i < node.ChildCount(); ++i) {
             if (node.Child(i)->ActiveSelf()) Visit(*node.Child(i), state);
         }

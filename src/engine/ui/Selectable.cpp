@@ -73,6 +73,10 @@ Color Selectable::TintOf(State state) const {
     return colors[static_cast<int>(state)] * m_Colors.multiplier;
 }
 
+float Selectable::ChildAlpha() const {
+    return m_Shown == State::Disabled && m_Transition == Transition::ColorTint ? m_Colors.disabled.a : 1.0f;
+}
+
 void Selectable::Select() {
     EventSystem::SetSelected(Node());
 }

@@ -14,7 +14,7 @@ struct ColorBlock {
     Color highlighted{0.93f, 0.95f, 0.98f, 1.0f};
     Color pressed{0.72f, 0.75f, 0.84f, 1.0f};
     Color selected = Color::White();
-    Color disabled{0.55f, 0.55f, 0.6f, 0.7f};
+    Color disabled{0.6f, 0.6f, 0.66f, 0.6f};
     float multiplier = 1.0f;
     float fadeDuration = 0.1f;  ///< Unscaled seconds. A press does not fade: it shows at once.
 };
@@ -54,6 +54,8 @@ public:
     void Select();
     /// By how much the control and all below it are drawn smaller just now. Nodes and touches are unaffected.
     virtual float PressScale() const { return 1.0f; }
+    /// What is below a disabled control fades with it.
+    float ChildAlpha() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

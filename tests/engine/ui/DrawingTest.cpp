@@ -76,6 +76,13 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsBorders) {
     for (const auto& [x, y] : {std::pair(-96, -98), {97, 95}}) EXPECT_TRUE(Shows(x, y, kGreen));
 }
 
+TEST_F(Drawing, AKitPictureHasItsDrawnSizeWhateverItsRasterScale) {
+    const Ref<Image> image =
+        Show("{rect: {}, Image: {sprite: UI/ui_button_round.png}}")->GetComponent<Image>();
+    image->SetNativeSize();
+    EXPECT_EQ(image->GetRect().Size(), Vector2(96));
+}
+
 TEST_F(Drawing, AFillShowsItsShare) {
     const Ref<Image> image =
         Show("{rect: {size: 200}, Image: {kind: Filled, fillAmount: 0.3}}")->GetComponent<Image>();

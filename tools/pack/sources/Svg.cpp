@@ -25,7 +25,7 @@ cairo_status_t Append(void* bytes, const unsigned char* data, unsigned size) {
     return CAIRO_STATUS_SUCCESS;
 }
 
-Bytes Render(std::string_view svg, std::string_view name) {
+Bytes Render(std::string_view svg, std::string_view name, double scale) {
     GError* error = nullptr;
     const auto failure = [&](std::string_view reason) {
         const std::string message = fmt::format("{}: {}", name, error ? error->message : reason);
@@ -39,8 +39,10 @@ Bytes Render(std::string_view svg, std::string_view name) {
     rsvg_handle_set_dpi(drawing.get(), kDotsPerInch);
 
     RsvgRectangle area{};
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &area.width, &area.height) ||
-        std::min(area.width, area.height) < 1.0 || std::max(area.width, area.height) > kMaxSide) {
+    const bool sized = rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &area.width, &area.height);
+    area.width *= scale;
+    area.height *= scale;
+    if (!sized || std::min(area.width, area.height) < 1.0 || std::max(area.width, area.height) > kMaxSide) {
         throw failure(fmt::format("the root needs a width and a height of 1 to {} pixels", kMaxSide));
     }
     const auto surface = Own(
@@ -59,7 +61,10 @@ Bytes Render(std::string_view svg, std::string_view name) {
 }  // namespace
 
 Bytes RasteriseSvg(std::string_view svg, std::string_view name) {
-    return Cached({"librsvg " LIBRSVG_VERSION, svg}, [&] { return Render(svg, name); });
+    const engine::Data options = engine::Data::FromYaml(SvgOptions(svg), name);
+    const double scale = options.Optional("scale").IsNull() ? 1.0 : options["scale"].Double();
+    return Cached({"librsvg " LIBRSVG_VERSION, svg, std::to_string(scale)},
+                  [&] { return Render(svg, name, scale); });
 }
 
 std::string SvgOptions(std::string_view svg) {

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kBoxAdvance = 0.6f;
+constexpr float kThickening = 0.04f;  ///< Ems.
 
 FT_Pos ToFixed(float pixels) {
     return std::lround(pixels * 64.0f);
@@ -128,6 +129,7 @@ GlyphBitmap FontFace::Rasterize(const GlyphLook& look) const {
     if (FT_Load_Glyph(face, look.id, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_AUTOHINT) != 0) {
         return Box(look.size);
     }
+    if (look.thicken) FT_Outline_Embolden(&face->glyph->outline, ToFixed(look.size * kThickening));
     FT_Outline_Translate(&face->glyph->outline, ToFixed(look.shift), 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return Box(look.size);
 

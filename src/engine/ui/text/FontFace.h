@@ -21,8 +21,9 @@ struct ShapedGlyph {
 struct GlyphLook {
     uint32_t id = 0;
     float size = 0.0f;
-    float grow = 0.0f;   ///< Added all round, for outlines and for bold in a face that has none.
-    float shift = 0.0f;  ///< To the right; less than 1.
+    float grow = 0.0f;     ///< Added all round, for outlines.
+    float shift = 0.0f;    ///< To the right; less than 1.
+    bool thicken = false;  ///< For bold in a face that has none.
 
     auto operator<=>(const GlyphLook&) const = default;
 };

@@ -8,7 +8,6 @@ namespace {
 constexpr float kLargestRaster = 256.0f;     ///< Pixels; larger glyphs are magnified.
 constexpr float kFinelyPlacedBelow = 36.0f;  ///< Pixels; smaller glyphs are placed to a third of a pixel.
 constexpr float kLargestGrowth = 24.0f;      ///< Pixels.
-constexpr float kThickening = 0.018f;        ///< Ems.
 constexpr float kSlant = 0.2f;
 constexpr float kReadingOutline = 0.75f;
 constexpr int kPageAttempts = 4;
@@ -30,14 +29,13 @@ bool AddCoat(MeshBuilder& mesh, const TextLayout& layout, Vector2 topLeft, const
              float pixelsPerUnit) {
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         const float scale = std::min(pixelsPerUnit, kLargestRaster / glyph.size);
-        const float grow = coat.grow * (glyph.isReading ? kReadingOutline : 1.0f) +
-                           (glyph.thicken ? kThickening * glyph.size : 0.0f);
+        const float grow = coat.grow * (glyph.isReading ? kReadingOutline : 1.0f);
         const Vector2 exact = (topLeft + glyph.pen) * scale;
         const float x = RoundTo(exact.x, glyph.size * scale < kFinelyPlacedBelow ? 1.0f / 3.0f : 1.0f);
         const Vector2 pen(std::floor(x + 0.01f), std::round(exact.y));
         const GlyphLook look{glyph.id, RoundTo(glyph.size * scale, 0.125f),
                              std::min(RoundTo(grow * scale, 0.125f), kLargestGrowth),
-                             std::abs(RoundTo(x - pen.x, 1.0f / 64.0f))};
+                             std::abs(RoundTo(x - pen.x, 1.0f / 64.0f)), glyph.thicken};
         const GlyphAtlas::Entry* entry = GlyphAtlas::Get().Find(*glyph.face, look);
         if (!entry) return false;
         if (entry->pixels.width == 0.0f) continue;
