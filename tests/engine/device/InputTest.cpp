@@ -1,8 +1,10 @@
 #include "engine/device/Input.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/base/Enum.h"
+#include "engine/device/WindowEvents.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -74,6 +76,39 @@ TEST_F(InputTest, AShortKeyPressIsHeldForAFrameAndARepeatIsOnlyTyped) {
     EXPECT_EQ(next(), std::tuple(false, true, false));
     InputFeed::KeyDown(Key::A);
     EXPECT_EQ(next(), std::tuple(false, true, true));
+}
+
+TEST_F(InputTest, TheWindowsMouseIsAFingerAndControlMirrorsIt) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    const auto send = [](SDL_Event event) {
+        SDL_PushEvent(&event);
+        PumpWindowEvents();
+    };
+    const auto button = [&](Uint8 state) {
+        const Uint32 type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .state = state, .x = 100, .y = 20}});
+    };
+    button(SDL_PRESSED);
+    button(SDL_RELEASED);
+    EXPECT_THAT(Frames(3), ElementsAre("0 Began 100", "0 Ended 100", ""));
+    EXPECT_EQ(Input::PointerPosition(), Vector2(100, 700));
+
+    for (const auto& [code, key] : {std::pair{SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_F12, Key::F12}, {SDL_SCANCODE_SLASH, Key::Slash}, {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket}}) {
+        send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = code, .mod = KMOD_LCTRL}}});
+        Step();
+        EXPECT_TRUE(Input::WentDown(key)) << EnumName(key);
+    }
+    button(SDL_PRESSED);
+    send({.motion = {.type = SDL_MOUSEMOTION, .x = 300}});
+    EXPECT_THAT(Frames(2), ElementsAre("0 Began 100, 1 Began 1180", "0 Moved 300, 1 Moved 980"));
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_THAT(Frames(1), ElementsAre("0 Canceled 300, 1 Canceled 980"));
+    EXPECT_FALSE(Input::IsHeld(Key::Z));
+
+    Engine::Get().SetQuitHandler([] { return false; });
+    send({.type = SDL_QUIT});
+    EXPECT_EQ(Engine::Get().ExitCode(), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
