@@ -5,6 +5,7 @@
 #include "common/BuildTools.h"
 #include "content/QelSeekableAesStream.h"
 #include "engine/assets/Bundle.h"
+#include "engine/render/Bitmap.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -21,7 +22,7 @@ using Files = std::map<std::string, std::string>;
 constexpr const char* kPassword = "abcdefghijklmnopqrstuv";
 constexpr const char* kServed = "share/server/content/01.02/Android/";
 constexpr const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"
-    data-meta="{border: 2}"><rect width="3" height="4"/></svg>)";
+    data-meta="{border: 2, scale: 3}"><rect width="3" height="4"/></svg>)";
 
 class Project {
 public:
@@ -75,7 +76,10 @@ TEST(Packer, CompilesSourcesIntoEncipheredBundlesAndTheResourceFolder) {
     project.Pack();
 
     const engine::AssetFile panel = project.Open("art.engine3d")->Read("Art/panel.png");
-    EXPECT_TRUE(panel.bytes.starts_with("\x89PNG"));
+    const engine::Bitmap picture = engine::Bitmap::Decode(panel.bytes);
+    ASSERT_EQ(picture.Width(), 18);
+    EXPECT_EQ(picture.At(8, 0).a, 255);
+    EXPECT_EQ(picture.At(9, 0).a, 0);
     EXPECT_EQ(panel.meta["border"].Int(), 2);
     EXPECT_EQ(project.Read("share/server/logo.png"), panel.bytes);
 

@@ -93,8 +93,14 @@ TEST_F(InputTest, TheWindowsMouseIsAFingerAndControlMirrorsIt) {
     EXPECT_THAT(Frames(3), ElementsAre("0 Began 100", "0 Ended 100", ""));
     EXPECT_EQ(Input::PointerPosition(), Vector2(100, 700));
 
-    for (const auto& [code, key] : {std::pair{SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_F12, Key::F12}, {SDL_SCANCODE_SLASH, Key::Slash}, {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket}}) {
-        send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = code, .mod = KMOD_LCTRL}}});
+    for (const auto& [code, key] : {std::pair{SDL_SCANCODE_Z, Key::Z},
+                                    {SDL_SCANCODE_9, Key::Digit9},
+                                    {SDL_SCANCODE_F12, Key::F12},
+                                    {SDL_SCANCODE_SLASH, Key::Slash},
+                                    {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket}}) {
+        send({.key = {.type = SDL_KEYDOWN,
+                      .state = SDL_PRESSED,
+                      .keysym = {.scancode = code, .mod = KMOD_LCTRL}}});
         Step();
         EXPECT_TRUE(Input::WentDown(key)) << EnumName(key);
     }

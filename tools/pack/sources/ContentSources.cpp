@@ -53,6 +53,7 @@ void ContentSources::AddOptions(Area area, const SourceFile& file) {
         auto& [path, source] = *entry;
         if (!path.starts_with(name)) break;
         if (source.area == area && (path == name || WithoutEnding(path, engine::ExtensionOf(path)) == name)) {
+            if (source.file.path.ends_with(".svg")) file.Fail("a drawing has its options in its data-meta");
             source.options = file;
             return;
         }
