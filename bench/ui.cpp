@@ -15,6 +15,8 @@ namespace {
 
 class UiBench : public test::EngineTest {
 public:
+    using EngineTest::Spawn;
+
     UiBench() {
         RegisterEngineTypes();
         Screen::SetDrawing(true);

@@ -86,6 +86,21 @@ TEST_F(Controls, WhatLocksOrCoversAButtonKeepsItFromClicking) {
     }
 }
 
+TEST_F(Controls, AnAnimatedButtonPlaysTheStatesThatItsAnimatorHas) {
+    const Ref<SceneNode> node = Show(R"(
+        instance: Common/Button
+        Button: {transition: Animation}
+        Animator: {states: {Normal: {tracks: {scale: 1}}, Pressed: {tracks: {scale: 2}}}})");
+    InputFeed::FingerDown(0, kMiddle);
+    Step();
+    EXPECT_EQ(node->LocalScale().x, 2.0f);
+    InputFeed::FingerMove(0, {5, 5});
+    InputFeed::FingerUp(0);
+    Tap(Vector2(5, 5));
+    Step(3);
+    EXPECT_EQ(node->LocalScale().x, 1.0f);
+}
+
 TEST_F(Controls, LockingAGroupDimsItsButtons) {
     const Ref<SceneNode> group = Show("{CanvasGroup: {}, children: [{instance: Common/Button}]}");
     group->GetComponent<CanvasGroup>()->SetInteractable(false);
