@@ -45,7 +45,8 @@ private:
 class Passes : public RenderTest {
 protected:
     Ref<Volume> AddVolume(std::string_view effect, std::string_view fields = "") {
-        return Spawn(fmt::format("{{name: V, Volume: {{profile: {{effects: [{{{}}}]}}, {}}}}}", effect, fields))
+        return Spawn(
+                   fmt::format("{{name: V, Volume: {{profile: {{effects: [{{{}}}]}}, {}}}}}", effect, fields))
             ->GetComponent<Volume>();
     }
 };
@@ -54,7 +55,9 @@ TEST_F(Passes, RunByEventThenInEnqueueOrderForEachCamera) {
     const auto base = AddCamera("");
     base->Stack() = {AddCamera("type: Overlay")};
     std::string order;
-    const auto note = [&](char c) { return [&, c](RenderContext& r) { order += r.IsLastInStack() ? c - 32 : c; }; };
+    const auto note = [&](char c) {
+        return [&, c](RenderContext& r) { order += r.IsLastInStack() ? c - 32 : c; };
+    };
     Action::Add(PassEvent::AfterRendering, note('d'));
     Action::Add(PassEvent::BeforeOpaques, note('a'));
     Action::Add(PassEvent::BeforeOpaques, note('b'));
@@ -93,7 +96,9 @@ TEST_F(Passes, DrawsFilterByTagQueueLayerAndPassSwitch) {
 TEST_F(Passes, ThePostProcessedPictureCanBeSavedBeforeItsOverlays) {
     const auto base = AddCamera("backgroundColor: '#FFFFFF', postProcessing: true");
     base->Stack() = {AddCamera("type: Overlay")};
-    const Sketch cover(base->Stack()[0], [](Batch& batch) { batch.AddRect(nullptr, {0, 0, 150, 100}, kBlue); });
+    const Sketch cover(base->Stack()[0], [](Batch& batch) {
+        batch.AddRect(nullptr, {0, 0, 150, 100}, kBlue);
+    });
     AddVolume("type: ColorAdjustments, colorFilter: '#FF0000'");
     RenderTexture saved(200, 100);
     Action::Add(PassEvent::AfterPostProcessing, [&](RenderContext& context) {
@@ -174,7 +179,8 @@ TEST_F(Passes, DepthOfFieldBlursFarEdgesAndKeepsNearOnes) {
 
 TEST_F(Passes, AmbientOcclusionDarkensACreaseButNotAFlatWall) {
     Screen::SetSize({800, 400});
-    AddDocument("Renderer.asset", "{type: RendererSettings, features: [{type: AmbientOcclusion, radius: 0.6}]}");
+    AddDocument("Renderer.asset",
+                "{type: RendererSettings, features: [{type: AmbientOcclusion, radius: 0.6}]}");
     RenderPipeline::Get().LoadSettings("Renderer.asset");
     AddCamera("postProcessing: true");
     AddShape("Quad", "Unlit", "", "rotation: [0, 45, 0], scale: 4");

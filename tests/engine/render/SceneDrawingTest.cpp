@@ -110,8 +110,9 @@ TEST_F(SceneDrawing, TheActiveSceneSuppliesSkyFogLightMapsAndReflection) {
 TEST_F(SceneDrawing, TheToonShaderShowsEachOfItsProperties) {
     AddFlatCamera("backgroundColor: '#0000FF'");
     Environment::Current().ambientColor = Color::White();
-    Material& material = MaterialOf(AddShape("Sphere", "Toon", "properties: {_BaseColor: '#640000', _RimPower: 0, "
-                                                               "_OutlineSize: 400, _OutlineColor: '#FFFFFF'}"));
+    Material& material = MaterialOf(AddShape("Sphere", "Toon",
+                                             "properties: {_BaseColor: '#640000', _RimPower: 0, "
+                                             "_OutlineSize: 400, _OutlineColor: '#FFFFFF'}"));
     const auto plain = material.Clone();
     const auto ramp = std::make_shared<Texture>(Bitmap(128, 1, {0, 100, 0}));
     EXPECT_THAT(Pixel(120), IsColor(kWhite)) << "the outline";
@@ -125,13 +126,37 @@ TEST_F(SceneDrawing, TheToonShaderShowsEachOfItsProperties) {
         {[] {}, 100, {90, 0, 0}},
         {[&] { material.SetPassEnabled("Outline", false); }, 120, kBlue},
         {[&] { material.SetFloat("_OutlineSize", 0.0f); }, 120, kBlue},
-        {[&] { material.SetColor("_EmissionColor", {0, 1, 0}); }, 100, {90, 0, 0}},
-        {[&] { material.SetColor("_EmissionColor", {0, 1, 0}), material.SetKeyword("_EMISSION", true); }, 100, {90, 255, 0}},
-        {[&] { material.SetColor("_RimColor", {0, 1, 0}), material.SetFloat("_RimPower", 30.0f); }, 100, {90, 0, 0}},
-        {[&] { material.SetColor("_RimColor", {0, 9, 0}), material.SetFloat("_RimPower", 30.0f); }, 119, {90, 255, 0}},
-        {[&] { material.SetColor("_IncColor", {0, 1, 0, 1}); }, 119, {90, 255, 0}},
+        {[&] {
+             material.SetColor("_EmissionColor", {0, 1, 0});
+         },
+         100,
+         {90, 0, 0}},
+        {[&] {
+             material.SetColor("_EmissionColor", {0, 1, 0}), material.SetKeyword("_EMISSION", true);
+         },
+         100,
+         {90, 255, 0}},
+        {[&] {
+             material.SetColor("_RimColor", {0, 1, 0}), material.SetFloat("_RimPower", 30.0f);
+         },
+         100,
+         {90, 0, 0}},
+        {[&] {
+             material.SetColor("_RimColor", {0, 9, 0}), material.SetFloat("_RimPower", 30.0f);
+         },
+         119,
+         {90, 255, 0}},
+        {[&] {
+             material.SetColor("_IncColor", {0, 1, 0, 1});
+         },
+         119,
+         {90, 255, 0}},
         {[&] { material.SetTexture("_GradientTex", ramp); }, 100, {90, 0, 0}},
-        {[&] { material.SetTexture("_GradientTex", ramp), material.SetKeyword("USE_GRADIENT_MAP_HDTV", true); }, 100, {0, 90, 0}}};
+        {[&] {
+             material.SetTexture("_GradientTex", ramp), material.SetKeyword("USE_GRADIENT_MAP_HDTV", true);
+         },
+         100,
+         {0, 90, 0}}};
     for (const Case& row : cases) {
         material.CopyPropertiesFrom(*plain);
         row.change();
@@ -144,7 +169,8 @@ TEST_F(SceneDrawing, ATextureOffsetPicksAnotherTile) {
     atlas.At(1, 0) = kGreen;
     AddFile("Atlas.png", atlas.ToPng(), "{filter: Point, wrap: Repeat}");
     AddFlatCamera();
-    const auto face = AddShape("Quad", "Unlit", "properties: {_MainTex: Atlas.png, _MainTex_ST: [0.5, 1, 0, 0]}");
+    const auto face =
+        AddShape("Quad", "Unlit", "properties: {_MainTex: Atlas.png, _MainTex_ST: [0.5, 1, 0, 0]}");
     EXPECT_THAT(Pixel(115), IsColor(kRed));
     MaterialOf(face).SetTextureOffset("_MainTex", {1.5f, 1.0f});
     EXPECT_THAT(Pixel(115), IsColor(kGreen));
@@ -207,8 +233,9 @@ Bytes FlagModel(int vertexCount = 3) {
     std::string accessors;
     for (const auto& [offset, count, type] :
          {std::tuple{0, vertexCount, "VEC3"}, {36, 1, "MAT4"}, {100, 2, "SCALAR"}, {108, 2, "VEC4"}}) {
-        accessors += fmt::format(R"({}{{"bufferView": 0, "componentType": 5126, "byteOffset": {}, "count": {}, "type": "{}"}})",
-                                 accessors.empty() ? "" : ",", offset, count, type);
+        accessors += fmt::format(
+            R"({}{{"bufferView": 0, "componentType": 5126, "byteOffset": {}, "count": {}, "type": "{}"}})",
+            accessors.empty() ? "" : ",", offset, count, type);
     }
     json += accessors + "]}";
     json.resize((json.size() + 3) / 4 * 4, ' ');
@@ -221,7 +248,8 @@ Bytes FlagModel(int vertexCount = 3) {
 
 TEST_F(SceneDrawing, AModelIsMirroredOnImportAndPosedByItsMotion) {
     AddFile("Models/Flag.glb", FlagModel());
-    AddDocument("Models/Silk.material", "{shader: Shaders/Unlit.shader, properties: {_BaseColor: '#FF0000'}}");
+    AddDocument("Models/Silk.material",
+                "{shader: Shaders/Unlit.shader, properties: {_BaseColor: '#FF0000'}}");
     AddFile("Flag.template", ModelDocument("Models/Flag.glb", FlagModel()).ToBinary());
     const auto flag = AssetLibrary::Get().Load<Template>("Flag.template")->Instantiate();
     const auto camera = AddFlatCamera();
