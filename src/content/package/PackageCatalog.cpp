@@ -49,7 +49,7 @@ std::optional<PackageCatalog> ReadCatalog() try {
 }  // namespace
 
 std::string PackageCatalog::DefaultResourcePath() {
-    return Settings::Get("PACKAGE_SERVER_ROOT", "http://packages.example:10080/orreryKnights001/cpk/");
+    return Settings::Get("PACKAGE_SERVER_ROOT", "http://packages.example:10080/orrery0sample001/cpk/");
 }
 
 const PackageCatalog& QelPackageLoader::Catalog() {
