@@ -31,7 +31,8 @@ struct LargeTable {
 void OpenPathTable(benchmark::State& state) {
     const LargeTable table;
     for (auto _ : state) {
-        if (QelPartialStringPacker(table.file).Length() != kPathCount) state.SkipWithError("entries are missing");
+        if (QelPartialStringPacker(table.file).Length() != kPathCount)
+            state.SkipWithError("entries are missing");
     }
 }
 BENCHMARK(OpenPathTable)->Unit(benchmark::kMillisecond)->UseRealTime();

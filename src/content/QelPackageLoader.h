@@ -53,6 +53,11 @@ public:
     std::shared_ptr<QelAudioMixerInstance> LoadAudioMixerAsync(const ASSET_PATH& LoadPath) const;
     std::shared_ptr<QelAnimationClipInstance> LoadAnimeClip(const ASSET_PATH& LoadPath) const;
     std::shared_ptr<QelAnimationClipInstance> LoadAnimeClipAsync(const ASSET_PATH& LoadPath) const;
+    /// A template, so that only its callers need the timeline's headers.
+    template <class Instance = QelTimelineAssetInstance>
+    std::shared_ptr<Instance> LoadTimelineAssetAsync(const ASSET_PATH& LoadPath) const {
+        return MakeHandle<Instance>(LoadPath);
+    }
     template <class T>
     std::shared_ptr<QelExcelTableInstance<T>> LoadExcelTableAsync(const ASSET_PATH& LoadPath) const {
         return MakeHandle<QelExcelTableInstance<T>>(LoadPath);

@@ -32,7 +32,9 @@ protected:
               {kFarewell, "goodbye"}});
     }
 
-    static auto LoadText(std::string_view path) { return QelPackageLoader::I()->LoadTextAssetAsync(Address(path)); }
+    static auto LoadText(std::string_view path) {
+        return QelPackageLoader::I()->LoadTextAssetAsync(Address(path));
+    }
     static auto LoadDoor() { return QelPackageLoader::I()->LoadTemplateAsync(Address(kDoor)); }
 
     void ExpectFailure(std::string_view path) {
@@ -56,7 +58,9 @@ protected:
 /// For what has to be prepared before the boot.
 class LoaderBoot : public Loader {
     void SetUp() override {}
-    void TearDown() override { MasteringToolSetting::Mode = MasteringToolSetting::MASTERING_MODE::DOWNLOAD_RESOURCE; }
+    void TearDown() override {
+        MasteringToolSetting::Mode = MasteringToolSetting::MASTERING_MODE::DOWNLOAD_RESOURCE;
+    }
 };
 
 TEST_F(Loader, AnAssetComesWithItsDependenciesAndOutlivesItsHandle) {
@@ -161,7 +165,8 @@ TEST_F(Loader, ADownloadedBundleWinsEvenWhenItIsBad) {
     const fs::path builtIn = BundleFileOf(kWelcome);
     const fs::path downloaded = m_DataFolder / "Assets" / builtIn.filename();
     WriteFile(downloaded, *ReadFile(builtIn));
-    Pack({{"Parts/Door.template.yaml", "{name: Door, Sign: {words: Texts/welcome.txt}}"}, {kWelcome, "older"}});
+    Pack({{"Parts/Door.template.yaml", "{name: Door, Sign: {words: Texts/welcome.txt}}"},
+          {kWelcome, "older"}});
     const auto handle = LoadText(kWelcome);
     WaitFor(*handle);
     EXPECT_EQ(handle->GetSubstance()->text, "come in");
@@ -192,7 +197,8 @@ TEST_F(Loader, AFailedDependencyDoesNotFailTheAsset) {
 
 TEST_F(Loader, TheResourceFolderNeedsNoBundleAndAMissingObjectIsNoError) {
     AddDocument("Shed/Rake.template", "name: Rake");
-    for (const auto& [path, exists] : {std::pair("Shed/Rake.template", true), {"Shed\\Rake", true}, {"Shed/Hoe", false}}) {
+    for (const auto& [path, exists] :
+         {std::pair("Shed/Rake.template", true), {"Shed\\Rake", true}, {"Shed/Hoe", false}}) {
         const auto handle = QelPackageLoader::I()->LoadTemplateAsync(ASSET_PATH(path, true));
         WaitFor(*handle);
         EXPECT_FALSE(handle->IsFatalError()) << path;

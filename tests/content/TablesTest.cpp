@@ -70,22 +70,24 @@ TEST(ContentJson, KeepsLargeNumbersKeyOrderAndDefaults) {
     EXPECT_EQ(list.pDataList.at(0).FileSize, INT64_MAX - 1);
     EXPECT_EQ(list.pDataList.at(0).Revision, UINT32_MAX);
     EXPECT_THAT(ToJson(List()), HasSubstr(R"("pDataList": [])"));
-    EXPECT_EQ(FromJson<List>(R"({"other": 1, "AppVer": null, "pDataList": [{}]})").pDataList.at(0).FileSize, 0);
+    EXPECT_EQ(FromJson<List>(R"({"other": 1, "AppVer": null, "pDataList": [{}]})").pDataList.at(0).FileSize,
+              0);
 
     const std::string catalog = ToJson(PackageCatalog());
     EXPECT_LT(catalog.find("ResourcePath"), catalog.find("LatestVersion"));
 }
 
 TEST(ContentJson, RefusesWhatDoesNotFit) {
-    const std::string cases[] = {"",
-                                 "[]",
-                                 "<html>",
-                                 R"({"AppVer": 4})",
-                                 R"({"pDataList": {}})",
-                                 R"({"pDataList": [{"Revision": -1}]})",
-                                 R"({"pDataList": [{"Revision": 4294967296}]})",
-                                 R"({"pDataList": [{"FileSize": 1.5}]})",
-                                 R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"b":1})"};
+    const std::string cases[] = {
+        "",
+        "[]",
+        "<html>",
+        R"({"AppVer": 4})",
+        R"({"pDataList": {}})",
+        R"({"pDataList": [{"Revision": -1}]})",
+        R"({"pDataList": [{"Revision": 4294967296}]})",
+        R"({"pDataList": [{"FileSize": 1.5}]})",
+        R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"b":1})"};
     for (const std::string& text : cases) {
         EXPECT_THROW(FromJson<QelBaseFile::FAT_FILE_INFO_JSON>(text), DataError) << text.substr(0, 50);
     }
@@ -116,7 +118,9 @@ TEST(Keywords, AreUnscrambledAndWiped) {
 class Catalog : public test::FrameworkTest {
 protected:
     static QelPackageLoader& Front() { return *QelPackageLoader::I(); }
-    fs::path File(std::string_view name = "catalog.dat") const { return m_DataFolder / "InstalledPackage" / name; }
+    fs::path File(std::string_view name = "catalog.dat") const {
+        return m_DataFolder / "InstalledPackage" / name;
+    }
     void Reboot() {
         Restart();
         Boot();

@@ -82,10 +82,12 @@ TEST_F(Agents, SafeDestroyWarnsEveryHandlerBelowFirst) {
     } receivers[3];
 
     RegisterTypes<QelDestroyHandler>();
-    const Ref<SceneNode> root =
-        Spawn("{name: Root, QelDestroyHandler: {}, children: [{name: Hidden, active: false, QelDestroyHandler: {}}]}");
+    const Ref<SceneNode> root = Spawn(
+        "{name: Root, QelDestroyHandler: {}, children: [{name: Hidden, active: false, QelDestroyHandler: "
+        "{}}]}");
     for (Receiver& receiver : receivers) {
-        receiver.handler = root->Find(&receiver == receivers ? "Hidden" : ".")->GetComponent<QelDestroyHandler>();
+        receiver.handler =
+            root->Find(&receiver == receivers ? "Hidden" : ".")->GetComponent<QelDestroyHandler>();
         receiver.handler->Register(&receiver);
     }
     QelBaseAgent::SafeDestroy(nullptr);
@@ -105,7 +107,8 @@ TEST_F(Agents, TheBinderOfTheOwnSceneComesFirst) {
     RegisterTypes<QelBaseAgent, ObjectBinder, HallBinder>();
     AddDocument("Main.engine", "[{name: ObjectBinder, ObjectBinder: {}}]");
     AddDocument("Bare.engine", "[{name: Guest, QelBaseAgent: {}}]");
-    AddDocument("Hall.engine", "[{name: Host, QelBaseAgent: {}}, {name: ObjectBinder, HallBinder: {m_Binder: [$Host, ~]}}]");
+    AddDocument("Hall.engine",
+                "[{name: Host, QelBaseAgent: {}}, {name: ObjectBinder, HallBinder: {m_Binder: [$Host, ~]}}]");
     SceneManager& scenes = SceneManager::Get();
     for (const char* name : {"Main", "Bare", "Hall"}) scenes.Load(name, SceneMode::Additive);
     Step();
@@ -119,7 +122,8 @@ TEST_F(Agents, TheBinderOfTheOwnSceneComesFirst) {
 
 TEST_F(Agents, ABinderReportsWrongCountsAndSlots) {
     RegisterTypes<HallBinder>();
-    const Ref<HallBinder> binder = Spawn("{name: B, HallBinder: {m_Binder: [., ~, .]}}")->GetComponent<HallBinder>();
+    const Ref<HallBinder> binder =
+        Spawn("{name: B, HallBinder: {m_Binder: [., ~, .]}}")->GetComponent<HallBinder>();
     EXPECT_EQ(m_Log.Take("HallBinder オブジェクトの数とENUMの数が一致しません"), 1);
     EXPECT_FALSE(binder->Get<Probe>(HallBinder::AGENT));
     EXPECT_FALSE(binder->Get<Probe>(HallBinder::EMPTY));

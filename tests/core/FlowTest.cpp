@@ -86,7 +86,8 @@ protected:
     /// Whether the canvases On and Off of that scene take touches.
     static std::vector<bool> Touchable(const char* scene) {
         std::vector<bool> states;
-        for (const auto& raycaster : SceneManager::Get().FindScene(scene)->FindComponents<GraphicRaycaster>()) {
+        for (const auto& raycaster :
+             SceneManager::Get().FindScene(scene)->FindComponents<GraphicRaycaster>()) {
             states.push_back(raycaster->Enabled());
         }
         return states;
@@ -147,7 +148,9 @@ TEST_F(Flows, JobsChainWithinAFrameAndTheTimerStartsAtZero) {
 TEST_F(Flows, ABundledSceneKeepsItsBundlesUntilTheNextSceneIsReady) {
     std::vector<std::string> events;
     const auto note = [&](std::string what) {
-        return [&events, what](const ASSET_PATH& flow) { events.push_back(what + flow.Text() + " in " + Active()); };
+        return [&events, what](const ASSET_PATH& flow) {
+            events.push_back(what + flow.Text() + " in " + Active());
+        };
     };
     ChangeFlow(Key("Hall"));
     EXPECT_EQ(Controller().GetSceneFlow<TestFlow>()->motto->text, "onward");
@@ -218,7 +221,8 @@ TEST_F(Flows, APreLoadedSceneWaitsForAnyChangeRequest) {
 
 TEST_F(Flows, AFailedChangeLeavesTheSceneAndTheControllerUsable) {
     fs::remove(BundleFileOf("Scenes/Hall.engine"));
-    for (const auto& [name, cause] : {std::pair("Hall", "ファイルロードに失敗しました"), {"Ruin", "There is no scene"}}) {
+    for (const auto& [name, cause] :
+         {std::pair("Hall", "ファイルロードに失敗しました"), {"Ruin", "There is no scene"}}) {
         const std::string before = Active();
         int destroyed = 0;
         Controller().PreLoadFlow(Key(name), {}, {}, [&] { ++destroyed; });
@@ -343,7 +347,8 @@ TEST_F(Core, ScreenshotsOfOneRunShareAFolder) {
     Folders::Current().application = m_DataFolder / "application";
     fs::create_directory(Folders::Current().application);
     for (const int second : {5, 6}) {
-        const auto time = WallClock::FromLocal({.tm_sec = second, .tm_min = 4, .tm_hour = 13, .tm_mday = 2, .tm_year = 131});
+        const auto time = WallClock::FromLocal(
+            {.tm_sec = second, .tm_min = 4, .tm_hour = 13, .tm_mday = 2, .tm_year = 131});
         WallClock::Replace([time] { return time; });
         InputFeed::PressKey(Key::F12);
         Step(2);

@@ -42,8 +42,8 @@ struct Follower : IWorldSpeedComponent, ISpeedSetter {
 
 TEST_F(GameTime, TheDebugKeysHalveDoubleAndPause) {
     using enum Key;
-    const std::pair<Key, float> presses[] = {{Comma, 0.5f}, {Comma, 0.25f}, {Comma, 0.125f}, {Comma, 0.125f},
-                                             {Slash, 0.0f}, {Period, 0.0f}, {Slash, 1.0f},   {Period, 2.0f},
+    const std::pair<Key, float> presses[] = {{Comma, 0.5f},  {Comma, 0.25f}, {Comma, 0.125f}, {Comma, 0.125f},
+                                             {Slash, 0.0f},  {Period, 0.0f}, {Slash, 1.0f},   {Period, 2.0f},
                                              {Period, 4.0f}, {Period, 8.0f}, {Period, 8.0f}};
     for (const auto& [key, speed] : presses) {
         InputFeed::PressKey(key);
@@ -94,9 +94,10 @@ TEST_F(GameTime, ASpeedGroupTellsItsMembersOnJoiningAndOnChange) {
 
 TEST_F(GameTime, MoversLagOneFrameAndFollowTheirCurves) {
     using enum LERP_MOVE_TYPE;
-    const std::pair<LERP_MOVE_TYPE, std::vector<float>> curves[] = {{LINEAR, {0, 2.5f, 5, 7.5f, 10}},
-                                                                    {S_IN_S_OUT, {0, 1.464f, 5, 8.536f, 10}},
-                                                                    {S_IN_F_OUT, {0, 0.071f, 1.040f, 4.344f, 10}}};
+    const std::pair<LERP_MOVE_TYPE, std::vector<float>> curves[] = {
+        {LINEAR, {0, 2.5f, 5, 7.5f, 10}},
+        {S_IN_S_OUT, {0, 1.464f, 5, 8.536f, 10}},
+        {S_IN_F_OUT, {0, 0.071f, 1.040f, 4.344f, 10}}};
     for (const auto& [move, expected] : curves) {
         LerpFloat mover;
         mover.Start(10, 1, move);

@@ -98,6 +98,8 @@ protected:
 
     virtual void OnDisposeManaged() {}
     virtual void OnDisposeUnmanaged() {}
+    virtual void OnLoadEvent() {}
+    virtual bool OnLoadingEvent() { return false; }
     /// The load ends once this gives true.
     virtual bool OnJustLoadEndEvent() { return true; }
 

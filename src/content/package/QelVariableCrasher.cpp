@@ -35,7 +35,14 @@ public:
 
 private:
     Wiper() : m_RandomGenerator(Seed()) {
-        for (uint8_t& byte : m_RandomTableA) byte = Draw<uint8_t>();
+        for (size_t i = 0; i < m_RandomTableA.size(); ++i) {
+            m_RandomTableA[i] = Draw<uint8_t>();
+            m_RandomTableB[i] = Draw<uint8_t>();
+        }
+    }
+
+    void RandomNext() {
+        for (size_t i = 0; i < m_RandomTableA.size(); ++i) m_RandomTableA[i] ^= m_RandomTableB[i];
     }
 
     static uint32_t Seed() {
@@ -48,6 +55,7 @@ private:
     std::mutex m_Mutex;
     std::mt19937 m_RandomGenerator;
     std::array<uint8_t, 8> m_RandomTableA;
+    std::array<uint8_t, 8> m_RandomTableB;
 };
 
 }  // namespace

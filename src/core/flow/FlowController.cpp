@@ -151,7 +151,9 @@ Routine FlowController::AsyncChangeScene(ASSET_PATH Flow) {
     while (m_PreLoadIsLoadEndEvent && !m_PreLoadIsLoadEndEvent()) co_yield NextFrame();
     while (QelAssetLoaderManager::I()->IsLoading()) co_yield NextFrame();
 
-    co_yield Prepare(m_Load, Flow, m_FlowInfo.Find(Flow)->FromAssetBundle, SceneMode::Single);
+    const Routine preparation =
+        Prepare(m_Load, Flow, m_FlowInfo.Find(Flow)->FromAssetBundle, SceneMode::Single);
+    co_yield preparation;
     if (!m_Load.IsReady()) {
         ReportLoadFailure(Flow);
         m_Load.Dispose();
@@ -226,7 +228,8 @@ Routine FlowController::AsyncChangeAddtiveScene(AdditiveFlowStack::Entry entry) 
     Notify(m_LoadAdditiveSceneStartAction, flow);
     m_NowChangeAdditiveFlow = flow;
 
-    co_yield Prepare(m_AdditiveLoad, flow, fromBundle, SceneMode::Additive);
+    const Routine preparation = Prepare(m_AdditiveLoad, flow, fromBundle, SceneMode::Additive);
+    co_yield preparation;
     SceneLoad load = m_AdditiveLoad;
     if (load.IsReady()) {
         load.operation->SetAllowActivation(true);

@@ -35,7 +35,9 @@ protected:
                QelEngineBase::QelAssetInstance::CreateAssetBundleName(Address(path)).ToString();
     }
 
-    static QelEngineBase::QelAssetLoaderManager& Loaders() { return *QelEngineBase::QelAssetLoaderManager::I(); }
+    static QelEngineBase::QelAssetLoaderManager& Loaders() {
+        return *QelEngineBase::QelAssetLoaderManager::I();
+    }
     static bool IsEverythingReleased() {
         return Loaders().AssetLoaders().empty() && Loaders().AssetBundleLoaders().empty();
     }
