@@ -212,14 +212,18 @@ TEST_F(SoundManagerTest, QueuedVoicesFollowEachOtherAndAReplacedOneIsNeverHeard)
     EXPECT_TRUE(IsSilent(Mix(30)));
 }
 
-TEST_F(SoundManagerTest, AMissingVoiceIsLoggedAndTheQueueGoesOn) {
+TEST_F(SoundManagerTest, AMissingOrDamagedVoiceIsLoggedAndTheQueueGoesOn) {
     const auto hurry = ClipOf(kHurry);
-    Sound().PlayVoice(ASSET_PATH("Sounds/Voice/Stamp/PLOX_VOICE_Absent.wav", false), 1);
-    Sound().PlayVoiceEnqueue(kHurry);
-    EXPECT_THAT(HearVoice(), testing::IsEmpty());
-    EXPECT_EQ(m_Log.Take("ロードされていないリソース"), 1);
-    m_Log.Take("Absent");
-    EXPECT_NEAR(VolumeOf(*hurry, HearVoice()), 1, 0.002f);
+    const ASSET_PATH damaged("Sounds/Voice/Stamp/PLOX_VOICE_S001LEO00.wav", false);
+    ReplaceBundle(damaged, ".wav", "no sound");
+    for (const ASSET_PATH& path : {ASSET_PATH("Sounds/Voice/Stamp/PLOX_VOICE_Absent.wav", false), damaged}) {
+        Sound().PlayVoice(path, 1);
+        Sound().PlayVoiceEnqueue(kHurry);
+        EXPECT_THAT(HearVoice(), testing::IsEmpty());
+        EXPECT_EQ(m_Log.Take("ロードされていないリソース"), 1);
+        m_Log.Take("PLOX_VOICE_");
+        EXPECT_NEAR(VolumeOf(*hurry, HearVoice()), 1, 0.002f);
+    }
 }
 
 TEST_F(SoundManagerTest, AHeroSaysItsOwnLinesInEveryCategoryThatModelsAskFor) {

@@ -1,6 +1,10 @@
 #include "SoundTest.h"
 
 #include "content/QelPackageLoader.h"
+#include "content/QelSeekableAesStream.h"
+#include "content/tables/QelAssetBundleTable.h"
+#include "engine/assets/Bundle.h"
+#include "engine/base/Settings.h"
 
 std::shared_ptr<engine::AudioClip> SoundTest::ClipOf(int soundNo) {
     const ASSET_PATH path = Sound().GetSoundPath(soundNo);
@@ -10,4 +14,16 @@ std::shared_ptr<engine::AudioClip> SoundTest::ClipOf(int soundNo) {
     const auto clip = handle->GetSubstance();
     handle->Dispose();
     return clip;
+}
+
+void SoundTest::ReplaceBundle(const ASSET_PATH& listed, const char* extension, engine::Bytes file) {
+    using namespace engine;
+    const auto table = QelEngineBase::QelPackageLoader::I()->GetAssetBundleTable();
+    const std::string name = table->GetAssetBundleName(table->FilePath2AbIdx(listed));
+    const std::string path = std::filesystem::path(listed.Text()).replace_extension(extension);
+    const auto plain =
+        std::make_shared<MemoryStream>(Bundle::Pack({Bundle::Compress({path, std::move(file)})}));
+    WriteFile(
+        m_DataFolder / "Assets" / name,
+        QelEngineBase::QelSeekableAesStream(plain, Settings::Get("CONTENT_PASSWORD"), name).ReadToEnd());
 }

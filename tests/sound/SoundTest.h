@@ -31,6 +31,9 @@ protected:
     }
 
     std::shared_ptr<engine::AudioClip> ClipOf(int soundNo);
+    /// Downloads a bundle in place of the one that holds `listed`. Its one file has that name, and
+    /// `extension`.
+    void ReplaceBundle(const ASSET_PATH& listed, const char* extension, engine::Bytes file);
 
     /// The volume at which `mix` holds the clip from `firstFrame` on. Other sounds hardly count.
     static float VolumeOf(const engine::AudioClip& clip, const std::vector<float>& mix,

@@ -1,6 +1,8 @@
 #include "SoundTest.h"
+#include "engine/render/Camera.h"
 #include "sound/video/QelVideoMgr.h"
 #include "sound/video/TLVideoPlayer.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -17,6 +19,47 @@ protected:
         Folders::Current().readOnly = shipped;
     }
 };
+
+TEST_F(VideoMgrTest, AFilmFromAnEncipheredBundlePlaysOnTheNearPlaneAndIntoATexture) {
+    const ASSET_PATH path = Sound().GetSoundPath(SoundNo::PLOX_SE_0001);
+    ReplaceBundle(path, ".mkv", test::Film(20));
+    const auto camera = Spawn("{name: Camera, Camera: {clearMode: SolidColor}}")->GetComponent<Camera>();
+    Video().SetRenderCamera(camera);
+
+    for (const auto mode : {VideoRenderMode::CameraNearPlane, VideoRenderMode::RenderTexture}) {
+        const bool onScreen = mode == VideoRenderMode::CameraNearPlane;
+        const auto picture = [onScreen] {
+            return onScreen ? Screen::Capture() : Video().GetTexture()->ReadPixels();
+        };
+        Video().SetRenderMode(mode);
+        Video().Load(path);
+        ASSERT_TRUE(StepUntil([] { return Video().IsLoadEnd(); }));
+        ASSERT_FALSE(Video().IsError());
+        EXPECT_TRUE(IsSilent(Mix(5)));
+
+        Video().Play(1280, 720, false);
+        EXPECT_NEAR(test::Strength(Mix(19), test::kFilmPitch), 0.1f, 0.005f);
+        EXPECT_GT(picture().At(640, 719).r, 150);
+        EXPECT_THAT(picture().At(640, 360), test::IsColor({0, 255, 0}));
+        Step(9);
+        EXPECT_TRUE(Video().IsPlaying());
+        EXPECT_TRUE(StepUntil([] { return !Video().IsPlaying(); }, 5));
+        EXPECT_THAT(picture().At(640, 360), test::IsColor({0, 0, 255}));
+        Video().Stop();
+        Step();
+        EXPECT_THAT(Screen::Capture().At(640, 360), test::IsColor({0, 0, 0}));
+    }
+}
+
+TEST_F(VideoMgrTest, AFilmWhoseFramesAreDamagedIsAFailedLoad) {
+    const ASSET_PATH path = Sound().GetSoundPath(SoundNo::PLOX_SE_0001);
+    ReplaceBundle(path, ".mkv", test::Film(20).substr(0, 1000));
+    Video().Load(path);
+    ASSERT_TRUE(StepUntil([] { return Video().IsLoadEnd(); }));
+    EXPECT_TRUE(Video().IsError());
+    EXPECT_EQ(m_Log.Take("cannot be played"), 1);
+    EXPECT_EQ(m_Log.Take("ロードに失敗しました！"), 1);
+}
 
 TEST_F(VideoMgrTest, AStoredFileEndsAtTheNextCheckUnlessItIsPausedOrLoops) {
     Video().SetRenderMode(VideoRenderMode::RenderTexture);

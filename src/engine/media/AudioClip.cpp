@@ -35,6 +35,7 @@ void AudioClip::LoadSamples() {
     if (m_Samples || m_Length > kLongestLoadedSeconds) return;
     Guarded(Name(), [this] {
         Samples samples;
+        samples.reserve(static_cast<size_t>(m_Length * kAudioRate) + kAudioRate / 10);
         for (AudioDecoder decoder(m_Input); decoder.Read(samples);) continue;
         m_Samples = std::make_shared<const Samples>(std::move(samples));
     });

@@ -122,6 +122,8 @@ private:
         av_dict_set(&options, "protocol_whitelist", input.bytes ? "none" : "file", 0);
 
         AVFormatContext* opened = avformat_alloc_context();
+        // Otherwise most of a WAV file's decoding time goes into guessing whether its samples hide a codec.
+        opened->max_probe_packets = 1;
         std::string address;
         if (input.bytes) {
             constexpr int kBufferSize = 16384;
