@@ -48,8 +48,10 @@ std::string FolderOf(const artwork::Hero& hero) {
 }
 
 std::string CharacterMaterial(const artwork::Hero& hero, Finish finish) {
-    std::string properties = fmt::format("  _BaseColor: \"#FFFFFF\"\n  _RimColor: \"{}\"\n  _RimPower: 2.5\n",
-                                         hero.colors.glow.Mixed({150, 150, 220}, 0.4f).Hex());
+    std::string properties =
+        fmt::format("  _BaseColor: \"#FFFFFF\"\n  _RimColor: \"{}\"\n  _RimPower: {}\n",
+                    hero.colors.glow.Mixed({150, 150, 220}, hero.IsEnemy() ? 0.1f : 0.4f).Hex(),
+                    hero.IsEnemy() ? 4.5f : 2.8f);
     const Vector3 glow = Palette(hero.colors).glow.color * 0.35f;
     switch (finish) {
         case Finish::Matte: properties += "  _Gloss: 0\n"; break;

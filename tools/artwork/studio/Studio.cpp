@@ -44,6 +44,10 @@ Studio::Studio(const tools::Generator& generator, Vector2Int size)
     : m_Sources(std::make_shared<tools::ContentSources>(
           std::vector{generator.Assets(), generator.OutputOf("models")})),
       m_Size(size) {
+    m_PreviousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+        fmt::print(stderr, "{}\n", line);
+        if (level == LogLevel::Error) m_Failed = true;
+    });
     RegisterRenderTypes();
     RegisterAnimationTypes();
     AssetLibrary::Get().AddResources(m_Sources);
@@ -51,7 +55,13 @@ Studio::Studio(const tools::Generator& generator, Vector2Int size)
     m_Camera = Spawn("{name: Camera, Camera: {nearPlane: 0.2, farPlane: 100}}")->GetComponent<Camera>();
 }
 
-Studio::~Studio() = default;
+Studio::~Studio() {
+    Log::SetSink(m_PreviousSink);
+}
+
+void Studio::ThrowIfFailed() const {
+    if (m_Failed) throw std::runtime_error("The engine reported an error while drawing");
+}
 
 std::string Studio::Fingerprint(const tools::Generator& generator, const Hero& hero) {
     const fs::path models = generator.OutputOf("models") / "bundled";
@@ -81,7 +91,9 @@ void Studio::Aim(Vector3 from, Vector3 at, float fieldOfView, float roll) {
 
 Bitmap Studio::Shoot() {
     m_Engine.Step();
-    return Screen::Capture();
+    Bitmap picture = Screen::Capture();
+    ThrowIfFailed();
+    return picture;
 }
 
 Bitmap Studio::ShootCutOut() {
@@ -92,6 +104,7 @@ Bitmap Studio::ShootCutOut() {
     m_Engine.Step();
     RenderPipeline::Get().Render(*m_Camera);
     m_Camera->SetTargetTexture(nullptr);
+    ThrowIfFailed();
     return target->ReadPixels().Reduced(2);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+
 #include "artwork/table/GameTable.h"
 #include "common/Generator.h"
+#include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -36,6 +39,11 @@ public:
     engine::Bitmap ShootCutOut();
 
 private:
+    /// The engine logs mistakes and carries on, but a picture with something missing must not be cached.
+    void ThrowIfFailed() const;
+
+    engine::Log::Sink m_PreviousSink;
+    std::atomic<bool> m_Failed = false;
     std::shared_ptr<const tools::ContentSources> m_Sources;
     engine::Engine m_Engine;
     engine::Ref<engine::Camera> m_Camera;

@@ -11,8 +11,8 @@ using engine::kForward;
 class GolemBuilder {
 public:
     explicit GolemBuilder(const Palette& palette)
-        : m_Stone(palette.armor.Lighter(0.1f).As(Finish::Matte)),
-          m_Pale(palette.trim.Lighter(0.08f).As(Finish::Matte)),
+        : m_Stone(palette.armor.Mixed(palette.trim, 0.6f).As(Finish::Matte)),
+          m_Pale(palette.trim.Lighter(0.2f).As(Finish::Matte)),
           m_Void(palette.cloth.Darker(0.3f)),
           m_Ember(palette.glow),
           m_Flame(palette.glow.Mixed(Paint::Hex(0xFFE070), 0.55f)) {}

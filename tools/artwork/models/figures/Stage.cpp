@@ -47,6 +47,13 @@ Mesh InlaidLine(Vector2 from, Vector2 to, float width, const Paint& paint) {
     return Inlay({from - side, to - side, to + side, from + side}, paint);
 }
 
+Mesh Sparkle(Vector2 middle, float radius, const Paint& paint) {
+    Outline points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back(middle + Vector2(Sin(45.0f * i), Cos(45.0f * i)) * radius * (i % 2 ? 0.28f : 1.0f));
+    return Inlay(points, paint);
+}
+
 Mesh Floor() {
     const std::pair<float, Paint> bands[] = {{0, kViolet},
                                              {0.55f, kInlaid},
@@ -91,10 +98,7 @@ Mesh FloorPattern() {
         for (int i = 0; i < 5; ++i) {
             const Vector2 star(-0.8f + 0.4f * i + random.Range(-0.15f, 0.15f), random.Range(4.8f, 5.6f));
             if (i > 0) sign.Add(InlaidLine(last, star, 0.025f, kViolet.Lighter(0.4f)));
-            Outline points;
-            for (int k = 0; k < 8; ++k)
-                points.push_back(star + Vector2(Sin(45.0f * k), Cos(45.0f * k)) * (k % 2 ? 0.045f : 0.13f));
-            sign.Add(Inlay(points, kCyan).Move(kUp * 0.005f));
+            sign.Add(Sparkle(star, 0.14f, kCyan).Move(kUp * 0.005f));
             last = star;
         }
         pattern.Add(sign.Turn(0, 30.0f * house, 0));
@@ -125,19 +129,30 @@ Mesh Platform() {
     return platform.AddAround(lamp.Move(kForward * 6.58f).Turn(0, 15, 0), 12);
 }
 
-/// A graduated hoop of the armillary sphere.
-Mesh Ring(float radius, float width, int studs) {
-    Mesh ring = Loft({{-width, radius, kBrass},
-                      {-0.6f * width, radius - 0.06f, kOldBrass},
-                      {0.6f * width, radius - 0.06f, kBrass},
-                      {width, radius},
-                      {width, radius + 0.2f},
-                      {-width, radius + 0.2f},
-                      {-width, radius}},
+/// One of the great toothed rings that stand around the platform. It is hazy, to stay behind the fighters.
+Mesh Ring(float radius, int teeth) {
+    const Paint haze = Paint::Hex(0x3B2A7A), brass = kBrass.Mixed(haze, 0.42f).Darker(0.25f).As(Finish::Glow),
+                dull = brass.Mixed(haze, 0.55f);
+    Mesh ring = Loft({{0.4f, radius + 0.45f, brass},
+                      {0, radius + 0.45f},
+                      {0, radius + 0.3f, dull},
+                      {0, radius - 0.4f, brass},
+                      {0, radius - 0.5f, dull},
+                      {0.4f, radius - 0.5f},
+                      {0.4f, radius + 0.45f}},
                      72);
-    return ring.AddAround(Star(4, 1.5f * width, 0.4f, 0.1f, Paint::Hex(0xFFE9A8, Finish::Glow))
-                              .Move(kForward * (radius - 0.1f)),
-                          studs);
+    ring.Add(Torus(radius - 1.5f, 0.06f, dull, 72, 3));
+    const auto facingIn = [](Mesh inlay) { return inlay.Scale({1, -1, 1}).Move(kUp * -0.05f); };
+    ring.AddAround(facingIn(Inlay({{-0.34f, radius + 0.4f},
+                                   {0.34f, radius + 0.4f},
+                                   {0.2f, radius + 0.95f},
+                                   {-0.2f, radius + 0.95f}},
+                                  brass)),
+                   teeth);
+    ring.AddAround(facingIn(InlaidLine({0, radius - 0.4f}, {0, radius}, 0.07f, brass)), teeth);
+    return ring.AddAround(
+        facingIn(Sparkle({0, radius - 1.5f}, 0.6f, kBrass.Lighter(0.3f).As(Finish::Glow))).Move(kUp * -0.05f),
+        12);
 }
 
 struct Planet {
@@ -182,16 +197,10 @@ Mesh Stars() {
         const float size = bright ? random.Range(0.3f, 0.62f) : random.Range(0.06f, 0.13f);
         const Paint paint =
             Paint::Hex(kColors[i % 4], Finish::Glow).Darker(bright ? 0 : random.Range(0.0f, 0.55f));
-        const int corners = bright ? 8 : 4;
-        Outline outline;
-        for (int k = 0; k < corners; ++k) {
-            outline.push_back(Vector2(Sin(360.0f * k / corners), Cos(360.0f * k / corners)) * size *
-                              (bright && k % 2 ? 0.24f : 1.0f));
-        }
+        Mesh star =
+            bright ? Sparkle({}, size, paint) : Inlay({{0, size}, {size, 0}, {0, -size}, {-size, 0}}, paint);
         const float elevation = glm::degrees(std::asin(random.Range(-0.5f, 1.0f)));
-        stars.Add(Inlay(outline, paint)
-                      .Move(kUp * -kStarDistance)
-                      .Turn(-90 - elevation, random.Range(0.0f, 360.0f), 0));
+        stars.Add(star.Move(kUp * -kStarDistance).Turn(-90 - elevation, random.Range(0.0f, 360.0f), 0));
     }
     return stars;
 }
@@ -206,16 +215,17 @@ float Clouds(Vector3 point) {
 
 void BuildStage(ModelFile& file) {
     file.AddRigid("Platform", Platform());
-    const Vector3 tilts[] = {{16, 20, 0}, {-32, 75, 0}, {62, -35, 0}};
-    for (int i = 0; i < 3; ++i) {
-        const int axis = file.AddNode(fmt::format("RingAxis{}", i + 1), ModelFile::kTopLevel,
-                                      {kUp, engine::FromEuler(tilts[i])});
-        file.AddRigid(fmt::format("Ring{}", i + 1), Ring(23.0f + 1.5f * i, 0.42f - 0.06f * i, 24), axis);
+    for (int i = 0; i < 4; ++i) {
+        const float azimuth = 90.0f * i + 8, elevation = i % 2 ? 2.0f : 7.0f;
+        const Placement facingMiddle{Direction(azimuth, elevation) * (30.0f + i),
+                                     engine::FromEuler({90 - elevation, azimuth, 0})};
+        const int axis = file.AddNode(fmt::format("RingAxis{}", i + 1), ModelFile::kTopLevel, facingMiddle);
+        file.AddRigid(fmt::format("Ring{}", i + 1), i % 2 ? Ring(13, 60) : Ring(10, 48), axis);
     }
     const Planet planets[] = {{11.5f, 2.2f, 0.7f, 150, 0xF08A5A, 0xC8503C, false},
                               {13.5f, 3.6f, 1.05f, 28, 0x4FB8F0, 0x7FE8D0, false},
                               {15.5f, 2.6f, 0.8f, 255, 0xE8E4F8, 0xA8A0D8, false},
-                              {18, 5.2f, 1.6f, -32, 0xF2D08A, 0xD8964C, true},
+                              {18, 5.2f, 1.6f, -72, 0xF2D08A, 0xD8964C, true},
                               {20.5f, 4.6f, 1.35f, 200, 0xB07AF0, 0xF0A0E0, true}};
     for (int i = 0; i < 5; ++i) {
         file.AddRigid(fmt::format("Orbit{}", i + 1),

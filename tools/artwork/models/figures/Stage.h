@@ -5,7 +5,7 @@
 namespace models {
 
 /// Adds the orrery: "Platform", and the nodes that turn about their own y axes, "Stars", "Ring1" to
-/// "Ring3" and "Orbit1" to "Orbit5".
+/// "Ring4" and "Orbit1" to "Orbit5".
 void BuildStage(ModelFile& file);
 /// The nebulae behind the stars, as a panorama in a PNG file.
 engine::Bytes SkyPicture();

@@ -259,7 +259,7 @@ FightingStyle StaffBearer() {
     style.stance = Ready().Right({0.4f, -0.2f, 0.22f}, {62, 10, 10}).Left({-0.22f, -0.06f, 0.42f});
     style.challenge = style.challenge.Right({0.48f, -0.14f, 0.34f}, {74, 65, 0});
     style.triumph = style.triumph.Right({0.52f, 0.36f, 0.16f}, {84, 70, 0});
-    style.blows = {TwoHanded(FromAbove(Cut(50))), Thrust(), TwoHanded(Cut(120)), Spinning(Cut(68))};
+    style.blows = {FromAbove(Cut(52)), Thrust(), TwoHanded(Cut(120)), Spinning(Cut(68))};
     return style;
 }
 
