@@ -51,6 +51,18 @@ TEST_F(VideoMgrTest, AFilmFromAnEncipheredBundlePlaysOnTheNearPlaneAndIntoATextu
     }
 }
 
+TEST_F(VideoMgrTest, TheFallbackHerosFilmsPlayToTheirEndWithSound) {
+    for (const char* path : {"Videos/Henshin/henshin_vega.mp4", "Videos/SpAttack/spattack_vega.mp4"}) {
+        SCOPED_TRACE(path);
+        Video().Load(ASSET_PATH(path, false));
+        ASSERT_TRUE(StepUntil([] { return Video().IsLoadEnd(); }));
+        Video().Play(1280, 720, false);
+        EXPECT_FALSE(IsSilent(Mix(60)));
+        EXPECT_TRUE(Video().IsPlaying());
+        EXPECT_TRUE(StepUntil([] { return !Video().IsPlaying(); }, 120));
+    }
+}
+
 TEST_F(VideoMgrTest, AFilmWhoseFramesAreDamagedIsAFailedLoad) {
     const ASSET_PATH path = Sound().GetSoundPath(SoundNo::PLOX_SE_0001);
     ReplaceBundle(path, ".mkv", test::Film(20).substr(0, 1000));
