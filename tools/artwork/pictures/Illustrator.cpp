@@ -225,7 +225,7 @@ Drawing::Blanks Illustrator::SeriesBlanks(const Series& series) const {
 }
 
 std::string Illustrator::CardFigure(const Card& card, std::string_view lighting) const {
-    if (!card.hero.empty() && std::filesystem::exists(m_Figures)) return HeroFigure(m_Game.HeroOf(card.hero));
+    if (!card.hero.empty()) return HeroFigure(card);
     const Drawing drawing = Source(card.creature.empty() ? "orrery" : "creatures/" + card.creature);
     const std::string figure = StarredFigure(drawing, lighting);
     if (card.view == Card::View::Close) {
@@ -237,14 +237,16 @@ std::string Illustrator::CardFigure(const Card& card, std::string_view lighting)
     return Placed(figure, kWholeCreature, {kCardMiddle, 416.0f, 240.0f}, card.view == Card::View::Mirrored);
 }
 
-std::string Illustrator::HeroFigure(const Hero& hero) const {
-    const engine::Bytes png = tools::ReadSource(m_Figures / (hero.id + ".png"));
+std::string Illustrator::HeroFigure(const Card& card) const {
+    const engine::Bytes png = tools::ReadSource(m_Figures / (card.hero + ".png"));
     const std::unique_ptr<char, decltype(&g_free)> base64(
         g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
-    return Filtered(
-        fmt::format(R"(<image x="10" y="40" width="570" height="760" href="data:image/png;base64,{}"/>)",
-                    base64.get()),
-        "halo");
+    const std::string creature =
+        card.creature.empty() ? "" : CreatureIcon(m_Game.CreatureOf(card.creature)).markup;
+    return Source("layouts/hero-figure")
+        .Markup({{"png", base64.get()},
+                 {"glow", m_Game.HeroOf(card.hero).colors.glow.Hex()},
+                 {"creature", creature}});
 }
 
 /// The two creatures face each other, like the supporters of a coat of arms.

@@ -46,7 +46,7 @@ private:
 
     Drawing::Blanks SeriesBlanks(const Series& series) const;
     std::string CardFigure(const Card& card, std::string_view lighting) const;
-    std::string HeroFigure(const Hero& hero) const;
+    std::string HeroFigure(const Card& card) const;
     std::string Seal(const Stamp& stamp) const;
 
     const GameTable& m_Game;
