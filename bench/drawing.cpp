@@ -33,8 +33,8 @@ children:
     position: [0, 1.4, 0.4]
     Light: {type: Point, color: "#FF9A4C", intensity: 1.5, range: 3}
     ParticleSystem:
-      {sprite: UI/fx_glow.png, loop: true, prewarm: true, rate: 300, lifetime: 0.6, speed: [2, 5], size: [0.08, 0.3],
-       drag: 3, glow: 3, colorOverLife: {0: "#FFE9B0", 1: "#FF5A3C00"}}
+      {sprite: UI/fx_glow.png, loop: true, prewarm: true, rate: 300, lifetime: 0.6, speed: [3, 7], size: [0.05, 0.18],
+       drag: 3, glow: 2, colorOverLife: {0: "#FFE9B0", 1: "#FF5A3C00"}}
   - name: Camera
     position: [5.4, 1.7, -1.2]
     rotation: [1, -77, 0]

@@ -115,15 +115,15 @@ Renderer::Geometry SkinnedMeshRenderer::Prepare(const Camera& camera) {
     for (size_t i = 0; i < m_Posed.vertices.size(); ++i) {
         Vertex& vertex = m_Posed.vertices[i];
         const Mesh::BoneWeights& skin = mesh->skin[i];
-        Vector4 position(0.0f), normal(0.0f);
+        Vector4 axes[4]{};
         for (int k = 0; k < 4; ++k) {
             if (skin.weights[k] == 0.0f) continue;
             const Matrix4& bone = bones.at(skin.bones[k]);
-            position += bone * Vector4(vertex.position, 1.0f) * skin.weights[k];
-            normal += bone * Vector4(vertex.normal, 0.0f) * skin.weights[k];
+            for (int axis = 0; axis < 4; ++axis) axes[axis] += bone[axis] * skin.weights[k];
         }
-        vertex.position = position;
-        vertex.normal = normal;
+        const auto turned = [&axes](Vector3 v) { return axes[0] * v.x + axes[1] * v.y + axes[2] * v.z; };
+        vertex.position = turned(vertex.position) + axes[3];
+        vertex.normal = turned(vertex.normal);
     }
     if (glm::determinant(bones[0]) < 0.0f) {
         for (size_t i = 0; i + 2 < m_Posed.indices.size(); i += 3)
