@@ -8,6 +8,7 @@
 #include "engine/device/WindowEvents.h"
 #include "engine/media/AudioOutput.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/RenderPipeline.h"
 #include "launcher/CommandLine.h"
 #include "launcher/Launch.h"
 
@@ -30,6 +31,7 @@ void OpenWindow() {
     engine::Window::Open("Card Binder");
     const engine::AssetFile icon = engine::AssetLibrary::Get().ReadRaw("UI/ui_app_icon.png");
     engine::Window::SetIcon(engine::Bitmap::Decode(icon.bytes));
+    engine::RenderPipeline::Get().WarmUp();
 }
 
 Clock::duration FramePeriod() {

@@ -8,7 +8,7 @@ namespace engine {
 /// Stretches `source` over `destination`, replacing what was there.
 void Blit(const Texture& source, RenderTexture& destination);
 /// The same through one pass of a material, which sees the source as "_MainTex" and blends as the pass says.
-/// Source and destination may be one texture, at no extra cost.
+/// For an opaque pass, source and destination may be one texture, at no extra cost.
 void Blit(const Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
 /// Clears colour, depth and stencil.
 void Clear(RenderTexture& target, Color color);

@@ -28,11 +28,10 @@ const Material& PlaceholderMaterial() {
 
 }  // namespace
 
-CameraFrame::CameraFrame(Camera& camera, RenderTexture& target, bool isBase, bool isLast)
+CameraFrame::CameraFrame(Camera& camera, RenderTexture& target, PlaceInStack place)
     : m_Camera(camera),
       m_Target(target),
-      m_IsBase(isBase),
-      m_IsLast(isLast),
+      m_Place(place),
       m_ToClip(camera.Projection() * camera.WorldToView()),
       m_Post(camera) {
     Cull();
@@ -69,20 +68,22 @@ void CameraFrame::Draw(const std::vector<std::shared_ptr<RenderFeature>>& featur
                    .sorting = Sorting::kCommonTransparent | Sorting::kRendererPriority});
     RunPasses(PassEvent::AfterTransparents);
     RunPasses(PassEvent::BeforePostProcessing);
-    if (!hidden) m_Post.Apply(m_Target, m_HasDepth, m_IsBase && m_DrewSolids && m_Camera.Antialiasing());
+    if (!hidden)
+        m_Post.Apply(m_Target, m_HasDepth, m_Place.isBase && m_DrewSolids && m_Camera.Antialiasing());
     RunPasses(PassEvent::AfterPostProcessing);
     RunPasses(PassEvent::AfterRendering);
     RunImageEffects();
 }
 
 const Material* CameraFrame::Sky() const {
-    return m_IsBase && m_Camera.GetClearMode() == ClearMode::Sky ? Environment::Current().sky.get() : nullptr;
+    return m_Place.isBase && m_Camera.GetClearMode() == ClearMode::Sky ? Environment::Current().sky.get()
+                                                                       : nullptr;
 }
 
 void CameraFrame::ClearTarget(bool hidden) {
     const ClearMode mode = m_Camera.GetClearMode();
     m_HasDepth = SeesRenderers() && m_Target.DepthBits() > 0;
-    const bool clearColor = m_IsBase && !hidden && mode <= ClearMode::SolidColor && !Sky();
+    const bool clearColor = m_Place.isBase && !hidden && mode <= ClearMode::SolidColor && !Sky();
     if (!clearColor && !m_HasDepth) return;
 
     Device& device = Device::Get();
@@ -90,7 +91,7 @@ void CameraFrame::ClearTarget(bool hidden) {
     // The screen is opaque, whatever the colour says.
     const Color color = m_Camera.BackgroundColor();
     if (clearColor) device.ClearColor(m_Camera.TargetTexture() ? color : color.WithAlpha(1.0f));
-    if (m_HasDepth && (m_IsBase || mode != ClearMode::Nothing)) device.ClearDepth();
+    if (m_HasDepth && !(m_Place.afterDepth && mode == ClearMode::Nothing)) device.ClearDepth();
 }
 
 void CameraFrame::DrawSky(const Material& sky) {
@@ -173,7 +174,6 @@ void CameraFrame::DrawRenderers(const DrawSettings& settings, RenderTexture* tar
 }
 
 void CameraFrame::DrawItem(const Item& item, const std::vector<std::string>& tags) {
-    const Renderer::Geometry& geometry = item.visible->geometry;
     const std::vector<ShaderPass>& passes = item.material->GetShader()->Passes();
     std::optional<Lighting> lighting;
     for (int i = 0; i < std::ssize(passes); ++i) {
@@ -181,23 +181,36 @@ void CameraFrame::DrawItem(const Item& item, const std::vector<std::string>& tag
             continue;
         if (!lighting) lighting.emplace(*item.visible->renderer, item.visible->bounds);
 
-        Device& device = Device::Get();
-        const float determinant = glm::determinant(glm::mat3(geometry.toWorld));
-        const Program& program =
-            device.Use(*item.material, i, {.defines = lighting->Defines(), .mirrored = determinant < 0.0f});
-        SetViewUniforms(program);
-        lighting->SetUniforms(program);
-        program.Set("uToWorld", geometry.toWorld);
-        program.Set("uNormalToWorld",
-                    determinant == 0.0f ? geometry.toWorld : glm::transpose(glm::inverse(geometry.toWorld)));
-        device.Draw(*geometry.mesh, item.part);
+        const Program& program = DrawPass(item, i, *lighting, lighting->Defines());
+        if (!std::exchange(program.wasDrawn, true)) {
+            // A point light may come on in the middle of an action, which is no time to compile for it.
+            Device::Get().SetScissor(Rect{});
+            DrawPass(item, i, *lighting, lighting->Defines() + Lighting::kPointLightsDefine);
+            Device::Get().SetScissor(std::nullopt);
+        }
         m_DrewSolids = m_DrewSolids || item.material->RenderQueue() <= kOpaqueQueues.highest;
     }
+}
+
+const Program& CameraFrame::DrawPass(const Item& item, int pass, const Lighting& lighting,
+                                     std::string defines) {
+    const Matrix4& toWorld = item.visible->geometry.toWorld;
+    const float determinant = glm::determinant(glm::mat3(toWorld));
+    Device& device = Device::Get();
+    const Program& program =
+        device.Use(*item.material, pass, {.defines = std::move(defines), .mirrored = determinant < 0.0f});
+    SetViewUniforms(program);
+    lighting.SetUniforms(program);
+    program.Set("uToWorld", toWorld);
+    program.Set("uNormalToWorld", determinant == 0.0f ? toWorld : glm::transpose(glm::inverse(toWorld)));
+    device.Draw(*item.visible->geometry.mesh, item.part);
+    return program;
 }
 
 void CameraFrame::SetViewUniforms(const Program& program) const {
     program.Set("uToClip", m_ToClip);
     program.Set("uEye", Vector4(m_Camera.Node()->Position(), 1.0f));
+    program.Set("uAhead", Vector4(m_Camera.Node()->Forward(), 0.0f));
     program.Set("uAspect", Vector4(m_Camera.Aspect()));
     program.Set("uKeepGlow", Vector4(m_Post.KeepsGlowInAlpha()));
 }

@@ -5,13 +5,20 @@
 
 namespace engine {
 
+class Lighting;
 struct Program;
 
 /// The drawing of one camera in one frame: its renderers, sky, passes and post-processing.
 class CameraFrame final : public RenderContext {
 public:
+    struct PlaceInStack {
+        bool isBase;
+        bool isLast;
+        bool afterDepth;  ///< Whether an earlier camera of the stack has drawn depth.
+    };
+
     /// Finds what the camera sees.
-    CameraFrame(Camera& camera, RenderTexture& target, bool isBase, bool isLast);
+    CameraFrame(Camera& camera, RenderTexture& target, PlaceInStack place);
 
     bool SeesRenderers() const { return !m_Visible.empty(); }
     /// `hidden` says that nothing of the picture will be seen, which spares the clearing of an empty one.
@@ -19,7 +26,7 @@ public:
 
     Camera& GetCamera() const override { return m_Camera; }
     RenderTexture& CameraColor() const override { return m_Target; }
-    bool IsLastInStack() const override { return m_IsLast; }
+    bool IsLastInStack() const override { return m_Place.isLast; }
     bool HasDepth() const override { return m_HasDepth; }
     void Enqueue(RenderPass& pass) override { m_Passes.push_back(&pass); }
     void DrawRenderers(const DrawSettings& settings, RenderTexture* target = nullptr) override;
@@ -45,12 +52,12 @@ private:
     void RunImageEffects();
     std::vector<Item> Select(const DrawSettings& settings) const;
     void DrawItem(const Item& item, const std::vector<std::string>& tags);
+    const Program& DrawPass(const Item& item, int pass, const Lighting& lighting, std::string defines);
     void SetViewUniforms(const Program& program) const;
 
     Camera& m_Camera;
     RenderTexture& m_Target;
-    bool m_IsBase;
-    bool m_IsLast;
+    PlaceInStack m_Place;
     bool m_HasDepth = false;
     bool m_DrewSolids = false;
     Matrix4 m_ToClip;

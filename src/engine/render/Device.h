@@ -23,6 +23,7 @@ struct Program {
     unsigned handle = 0;  ///< 0 when it did not compile.
     std::map<std::string, Uniform, std::less<>> uniforms;
     std::string errors;
+    mutable bool wasDrawn = false;
 };
 
 /// All that the renderer asks of GL. Only the renderer uses it; the first Get makes the context.

@@ -63,7 +63,7 @@ Lighting::Lighting(const Renderer& renderer, const Bounds& bounds)
 }
 
 std::string Lighting::Defines() const {
-    return std::string(m_Points.empty() ? "" : "POINT_LIGHTS ") + (m_Environment.fog ? "WITH_FOG " : "");
+    return std::string(m_Points.empty() ? "" : kPointLightsDefine) + (m_Environment.fog ? "WITH_FOG " : "");
 }
 
 void Lighting::SetUniforms(const Program& program) const {

@@ -11,6 +11,8 @@ struct Program;
 /// The lights and surroundings of one renderer, as Surface.shader takes them.
 class Lighting {
 public:
+    static constexpr const char* kPointLightsDefine = "POINT_LIGHTS ";
+
     /// Also makes its light map and the reflection the global textures.
     Lighting(const Renderer& renderer, const Bounds& bounds);
 

@@ -86,7 +86,10 @@ std::shared_ptr<RenderTexture> PostProcessor::MakeBloom(const RenderTexture& pic
     for (int i = 1; i < kBloomLevels; ++i) {
         levels[i] = Filtered(*levels[i - 1], levels[i - 1]->Size() / 2, material, kHalve);
     }
-    for (int i = kBloomLevels - 1; i > 0; --i) Blit(*levels[i], *levels[i - 1], material, kSpread);
+    for (int i = kBloomLevels - 2; i >= 0; --i) {
+        material.SetTexture("_Bloom", levels[i]);
+        levels[i] = Filtered(*levels[i + 1], levels[i]->Size(), material, kSpread);
+    }
     return levels[0];
 }
 
@@ -147,7 +150,10 @@ void PostProcessor::WarmUp(RenderTexture& scratch) {
 
     const std::shared_ptr<RenderTexture> source = RenderTexture::Temporary(scratch.Size());
     Device::Get().SetDepthSource(&scratch);
-    for (int pass = kBrightParts; pass <= kApplyOcclusion; ++pass) Blit(*source, scratch, material, pass);
+    for (int pass = kBrightParts; pass <= kApplyOcclusion; ++pass) {
+        material.SetTexture("_Bloom", pass == kSpread ? source : nullptr);
+        Blit(*source, scratch, material, pass);
+    }
     Texture unfiltered(scratch.Width(), scratch.Height());
     unfiltered.SetFilter(TextureFilter::Point);
     for (int variant = 0; variant < 8; ++variant) {

@@ -144,42 +144,43 @@ void RenderPipeline::DrawStack(Camera& base, bool hidden) {
                  Rect::FromCorners(viewport.Min() / size, viewport.Max() / size));
     }
     RenderTexture& target = part ? *part : whole;
+    bool afterDepth = false;
     for (size_t i = 0; i < cameras.size(); ++i) {
-        CameraFrame(*cameras[i], target, i == 0, i + 1 == cameras.size())
-            .Draw(m_Features, hidden || (cover && i <= *cover));
+        CameraFrame frame(*cameras[i], target, {i == 0, i + 1 == cameras.size(), afterDepth});
+        frame.Draw(m_Features, hidden || (cover && i <= *cover));
+        afterDepth = afterDepth || frame.HasDepth();
         if (!hidden && i >= cover.value_or(0)) batches[i].Draw(target);
     }
     if (part) DrawRect(whole, *part, viewport);
 }
 
-// A software renderer compiles a program when it first draws with it, once for each state that it meets.
+// A software renderer compiles a program when it first draws with it, once for each state that it meets, and
+// whether a texture's sides are powers of two is such a state.
 void RenderPipeline::WarmUp() {
-    RenderTexture scratch(8, 8, 24);
+    RenderTexture scratch(12, 12, 24);
     Clear(scratch, Color::Black());
     PostProcessor::WarmUp(scratch);
 
-    Mesh triangle;
-    triangle.vertices = {{{-1.0f, -1.0f, 0.0f}}, {{0.0f, 1.0f, 0.0f}}, {{1.0f, -1.0f, 0.0f}}};
-    triangle.indices = {0, 1, 2, 2, 1, 0};
-    const Texture picture(2, 2);
+    const Texture odd(3, 3), even(4, 4);
+    const Texture* const textures[] = {nullptr, &odd, &even};
+    Batch batch(scratch.Size());
+    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
+        batch.SetBlend(blend);
+        for (const Texture* texture : textures) batch.AddRect(texture, {0.0f, 0.0f, 1.0f, 1.0f});
+    }
+    batch.Draw(scratch);
+
+    Mesh quad;
+    quad.AddQuad({}, {}, {}, {});
     Device& device = Device::Get();
     device.SetTarget(scratch, true);
-    for (const std::string& path : AssetLibrary::Get().ResourcePaths(".shader")) {
+    for (const char* path : {"Shaders/Additive.shader", "Shaders/Transparent.shader"}) {
         const Material material(AssetLibrary::Get().Load<Shader>(path));
-        for (int pass = 0; material.GetShader() && pass < std::ssize(material.GetShader()->Passes());
-             ++pass) {
-            if (material.GetShader()->Passes()[pass].vertex.empty()) continue;
-            for (int variant = 0; variant < 4; ++variant) {
-                const Program& program = device.Use(material, pass,
-                                                    {.defines = variant & 1 ? "POINT_LIGHTS " : "",
-                                                     .main = variant & 2 ? &picture : nullptr});
-                program.Set("uToWorld", Matrix4(1.0f));
-                program.Set("uToClip", Matrix4(1.0f));
-                device.Draw(triangle, {0, 6});
-            }
+        for (const Texture* texture : textures) {
+            device.Use(material, 0, {.main = texture});
+            device.Draw(quad, {0, 6});
         }
     }
-    device.Finish();
 }
 
 }  // namespace engine

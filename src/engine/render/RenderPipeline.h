@@ -31,7 +31,8 @@ public:
     /// What was last drawn for the screen.
     RenderTexture& ScreenTarget();
 
-    /// Has GL compile the resource folder's shaders, so that no visible frame waits for that.
+    /// Has GL compile what may be needed all of a sudden: flat drawing, particles and post effects. A scene's
+    /// own materials are compiled in its first frame, which is drawn also while a fade covers it.
     void WarmUp();
 
 private:

@@ -38,6 +38,10 @@ TEST_F(SceneDrawing, NearThingsHideFarOnesAndTransparentOnesBlendBackToFront) {
     camera->Stack() = {AddFlatCamera("type: Overlay, cullingMask: [9]")};
     masked->SetPosition({0.0f, 0.0f, 5.0f});
     EXPECT_THAT(Pixel(100), IsColor(kWhite));
+    camera->Stack()[0]->SetClearMode(ClearMode::Nothing);
+    EXPECT_THAT(Pixel(100), IsColor(kBlue));
+    camera->SetCullingMask(0);
+    EXPECT_THAT(Pixel(100), IsColor(kWhite)) << "the last frame's depth must not count";
 }
 
 TEST_F(SceneDrawing, ProjectionAgreesWithWhatIsDrawn) {
@@ -104,7 +108,7 @@ TEST_F(SceneDrawing, TheActiveSceneSuppliesSkyFogLightMapsAndReflection) {
     Environment::Current().sky->SetColor("_Tint", Color::White() * 0.5f);
     Environment::Current().fog = true;
     EXPECT_THAT(Pixel(10), IsColor({50, 0, 0}));
-    EXPECT_THAT(Pixel(), IsColor({50, 50, 128}, 6));
+    EXPECT_THAT(Pixel(), IsColor({50, 50, 128}));
 }
 
 TEST_F(SceneDrawing, TheToonShaderShowsEachOfItsProperties) {
@@ -208,7 +212,7 @@ TEST_F(SceneDrawing, WhatIsMissingOrDamagedIsReportedAndDrawnAsAPlaceholder) {
     EXPECT_GE(m_Log.Take("Cut.glb"), 1);
 }
 
-TEST_F(SceneDrawing, AllShippedShadersCompile) {
+TEST_F(SceneDrawing, EveryPostEffectCompilesAndShadersAreFoundByName) {
     RenderPipeline::Get().WarmUp();
     EXPECT_EQ(m_Log.Take("shader"), 0);
     EXPECT_EQ(Shader::Find("Toon"), AssetLibrary::Get().Load<Shader>("Shaders/Toon.shader"));
