@@ -1,18 +1,29 @@
 #include "app/Application.h"
 
+#include "app/GameArchive.h"
+#include "cards/CardTypes.h"
+#include "cards/database/CardListDBMgr.h"
 #include "core/Framework.h"
 
 namespace {
 
-/// One line for each persistent singleton: `GameInput::OnBeforeSceneLoadRuntimeMethod();`. None of them may
-/// rely on another before its own first frame.
-void CreateApplicationSingletons() {}
+void RegisterRootTypes() {
+    engine::RegisterTypes<GameArchive, MobileSettingMgr, CardDataCharNo>();
+}
+
+// None of them may rely on another before its own first frame.
+void CreateApplicationSingletons() {
+    GameArchive::OnBeforeSceneLoadRuntimeMethod();
+    CardListDBMgr::OnBeforeSceneLoadRuntimeMethod();
+}
 
 }  // namespace
 
 // One line for each source folder.
 void RegisterApplicationTypes() {
     RegisterFrameworkTypes();
+    RegisterRootTypes();
+    RegisterCardTypes();
 }
 
 bool StartApplication(std::string_view firstScene) {

@@ -1,0 +1,112 @@
+#include "app/GameArchive.h"
+
+#include "content/QelPackageLoader.h"
+#include "core/flow/FlowController.h"
+#include "engine/render/Volume.h"
+#include "engine/ui/Font.h"
+#include "sound/SoundManager.h"
+#include "sound/backend/SoundSystemEngine.h"
+
+using namespace QelEngineBase;
+using engine::NextFrame;
+using engine::Routine;
+
+namespace {
+
+// How many sounds of each kind the back end can play at once.
+constexpr int kMusicSources = 2;
+constexpr int kEffectSources = 20;
+constexpr int kVoiceSources = 10;
+
+void Switch(engine::Volume& volume, bool on) {
+    volume.SetWeight(on ? 1.0f : 0.0f);
+    volume.Node()->SetActive(on);
+}
+
+}  // namespace
+
+void GameArchive::Reflect(engine::Type<GameArchive>& type) {
+    type.Field("m_UseFont", &GameArchive::m_UseFont);
+    type.Field("m_UseLocalFontAsset", &GameArchive::m_UseLocalFontAsset);
+    type.Field("m_MasterDataMgr", &GameArchive::m_MasterDataMgr);
+    type.Field("m_MobileSettingMgr", &GameArchive::m_MobileSettingMgr);
+}
+
+GameArchive::GameArchive() = default;
+GameArchive::~GameArchive() = default;
+
+void GameArchive::Init() {
+    m_MasterDataMgr.Init();
+    m_MobileSettingMgr->Init();
+    if (SoundManager::IsCreate()) return;
+    SoundManager::Create(SoundSystemEngine::CreateInstance(kMusicSources, kEffectSources, kVoiceSources));
+    SoundManager::I()->SetMasterVolume(1.0f);
+}
+
+void GameArchive::LoadSystemAll() {
+    Init();
+    StartRoutine(LoadSystem());
+}
+
+void GameArchive::LoadAddSystemAll() {
+    m_IsLoadAddEnd = false;
+    StartRoutine(LoadFonts());
+}
+
+void GameArchive::Reset() {}
+
+void GameArchive::SetActiveVolume(std::string_view volumeName, bool isActive) {
+    for (const auto& [name, volume] : m_GlobalVolumeList) {
+        if (volume) Switch(*volume, isActive && name == volumeName);
+    }
+}
+
+void GameArchive::ChangeFlowSelector() {
+    StartRoutine(ReturnToFlowSelector());
+}
+
+void GameArchive::OnUpdate() {
+    if (SoundManager::IsCreate()) SoundManager::I()->Update();
+}
+
+void GameArchive::OnDestroy() {
+    if (m_FontAssetManager) m_FontAssetManager->Dispose();
+    if (SoundManager::IsCreate()) SoundManager::I()->DeleteAll();
+}
+
+Routine GameArchive::LoadSystem() {
+    while (QelPackageLoader::I()->IsBusy()) co_yield NextFrame{};
+
+    CollectGlobalVolumes();
+    m_LoadStep = "読み込み完了";
+    m_IsLoadEnd = true;
+}
+
+Routine GameArchive::LoadFonts() {
+    const ASSET_PATH path("Fonts/VYK/FontAssetManager.template", false);
+    // The new handle joins the loader before an earlier one lets go of it.
+    const auto earlier = std::exchange(m_FontAssetManager, QelPackageLoader::I()->LoadTemplateAsync(path));
+    if (earlier) earlier->Dispose();
+    while (!m_FontAssetManager->IsLoadEnd()) co_yield NextFrame{};
+    m_IsLoadAddEnd = true;
+}
+
+Routine GameArchive::ReturnToFlowSelector() {
+    const auto flows = FlowController::I();
+    flows->ChangeFlow(FLOW::FLOW_SELECTOR);
+    co_yield NextFrame{};
+    while (!flows->IsLoadEndScene()) co_yield NextFrame{};
+    while (flows->IsOnAdditiveFlow()) {
+        flows->UnloadTopAdditiveFlow();
+        co_yield NextFrame{};
+    }
+    m_MobileSettingMgr->SetMissionIdx(-1);
+}
+
+void GameArchive::CollectGlobalVolumes() {
+    m_GlobalVolumeList.clear();
+    for (const auto& volume : Node()->GetComponentsInChildren<engine::Volume>(engine::Inactive::Include)) {
+        Switch(*volume, false);
+        m_GlobalVolumeList.emplace_back(volume->Name(), volume);
+    }
+}

@@ -1,0 +1,7 @@
+#include "cards/CardTypes.h"
+
+#include "cards/database/CardListDBMgr.h"
+
+void RegisterCardTypes() {
+    engine::RegisterTypes<CardListDBMgr>();
+}
