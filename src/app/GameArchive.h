@@ -18,7 +18,9 @@ class QelAssetInstance;
 class GameArchive : public QelEngineBase::QelSingletonAgent<GameArchive> {
 public:
     static void Reflect(engine::Type<GameArchive>& type);
-    static void OnBeforeSceneLoadRuntimeMethod() { InitializeOnBeforeSceneLoad("System/Templates/GameArchive"); }
+    static void OnBeforeSceneLoadRuntimeMethod() {
+        InitializeOnBeforeSceneLoad("System/Templates/GameArchive");
+    }
 
     GameArchive();
     ~GameArchive() override;

@@ -146,7 +146,8 @@ bool MobileSettingMgr::DeleteInfoViewTimeFile() {
 }
 
 bool MobileSettingMgr::IsVisibleInfoNewIcon() const {
-    const auto viewed = ParseTime(engine::ReadFile(PersistentPath(INFO_VIEW_TIME_FILE_NAME)).value_or(kNeverViewed));
+    const auto viewed =
+        ParseTime(engine::ReadFile(PersistentPath(INFO_VIEW_TIME_FILE_NAME)).value_or(kNeverViewed));
     return viewed && viewed < ParseTime(m_InfoModified);
 }
 
@@ -178,7 +179,8 @@ void MobileSettingMgr::lotMissionIdx(int difficult) {
         for (int i = 0; i < count; ++i) {
             if (m_MissionInfoList[i].difficult == difficult) fitting.push_back(i);
         }
-        if (!fitting.empty()) choice = fitting[engine::Random::Shared().Range(0, static_cast<int>(fitting.size()))];
+        if (!fitting.empty())
+            choice = fitting[engine::Random::Shared().Range(0, static_cast<int>(fitting.size()))];
     }
     m_MissionIdx = m_OldMissionIdx = choice;
 }

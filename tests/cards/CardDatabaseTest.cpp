@@ -20,7 +20,8 @@ protected:
     static std::string Ask(const std::string& query) {
         const ResultTable table = SqliteDatabase(kName).ExecuteQuery(query).value();
         std::string answer;
-        for (const SharedRow& row : table.Rows) answer += (answer.empty() ? "" : " ") + row->Text(table.Columns[0]);
+        for (const SharedRow& row : table.Rows)
+            answer += (answer.empty() ? "" : " ") + row->Text(table.Columns[0]);
         return answer;
     }
 
@@ -29,7 +30,8 @@ protected:
         Script(
             "UPDATE CardList SET Scanned = 1 WHERE Barcode IN ('OR1002', 'OR1023');"
             "UPDATE CharTbl SET UnLocked = Enum = 105; UPDATE CharTbl SET UnLocked = 2 WHERE Enum = 1;"
-            "UPDATE StampTbl SET UnLocked = Enum = 3; UPDATE ScanHistory SET CharNo = 105, IsFavorite = 1 WHERE No = 4;"
+            "UPDATE StampTbl SET UnLocked = Enum = 3; UPDATE ScanHistory SET CharNo = 105, IsFavorite = 1 "
+            "WHERE No = 4;"
             "DELETE FROM CardList WHERE Barcode = 'OR3001'");
         WriteFile(m_DataFolder / "Ver", "04.13");
     }
@@ -37,14 +39,17 @@ protected:
     void ExpectMigrated() {
         EXPECT_EQ(Ask("SELECT Barcode FROM CardList WHERE Scanned OR Barcode = 'OR3001' ORDER BY 1"),
                   "OR1002 OR1023 OR3001");
-        EXPECT_EQ(Ask("SELECT Enum FROM CharTbl WHERE UnLocked AND Enum IN (1, 3, 4, 105) ORDER BY 1"), "3 4 105");
+        EXPECT_EQ(Ask("SELECT Enum FROM CharTbl WHERE UnLocked AND Enum IN (1, 3, 4, 105) ORDER BY 1"),
+                  "3 4 105");
         EXPECT_EQ(Ask("SELECT Enum FROM StampTbl WHERE UnLocked"), "3");
         EXPECT_EQ(Ask("SELECT No FROM ScanHistory WHERE CharNo = 105 AND IsFavorite"), "4");
         EXPECT_EQ(ReadFile(m_DataFolder / "Ver"), "04.14");
-        EXPECT_FALSE(exists(m_DataFolder / "copy_ScanCardList.db") || exists(m_DataFolder / "ScanCardList.db-journal"));
+        EXPECT_FALSE(exists(m_DataFolder / "copy_ScanCardList.db") ||
+                     exists(m_DataFolder / "ScanCardList.db-journal"));
     }
 
-    /// Starts from the present files each time, lets each of `work`'s file operations go wrong in turn, and checks.
+    /// Starts from the present files each time, lets each of `work`'s file operations go wrong in turn, and
+    /// checks.
     void ForEveryDiskFault(const std::function<void()>& work, const std::function<void()>& check) {
         const test::TemporaryFolder start;
         fs::copy(m_DataFolder.Path(), start.Path());
@@ -85,7 +90,8 @@ TEST_F(CardDatabase, AWriteThatWasCutShortIsRolledBackBeforeAMigration) {
                       [this] {
                           WriteFile(m_DataFolder / "Ver", "99.99");
                           ExpectMigrated();
-                          EXPECT_THAT(Ask("SELECT count(*) FROM ScanHistory WHERE CharNo = 5"), testing::AnyOf("0", "4"));
+                          EXPECT_THAT(Ask("SELECT count(*) FROM ScanHistory WHERE CharNo = 5"),
+                                      testing::AnyOf("0", "4"));
                       });
 }
 
@@ -98,8 +104,9 @@ TEST_F(CardDatabase, CopesWithWhateverItFindsInTheDataFolder) {
     WriteFile(m_DataFolder / kName, "");
     EXPECT_EQ(Ask(countScanned), "0") << "an empty file";
 
-    Script("UPDATE CardList SET Scanned = 1 WHERE Barcode = 'OR1001'; DROP TABLE ScanHistory;"
-           "ALTER TABLE StampTbl DROP COLUMN UnLocked");
+    Script(
+        "UPDATE CardList SET Scanned = 1 WHERE Barcode = 'OR1001'; DROP TABLE ScanHistory;"
+        "ALTER TABLE StampTbl DROP COLUMN UnLocked");
     WriteFile(m_DataFolder / "Ver", "04.14\n");
     EXPECT_EQ(Ask(countScanned + " UNION ALL SELECT count(*) FROM ScanHistory"), "1 10") << "an older schema";
 
@@ -120,7 +127,8 @@ TEST_F(CardDatabase, WithoutTheShippedFileAnOldCollectionServesOnAndANewOneIsEmp
     Db().DeleteUserDB();
     Db().SetUpDB();
     std::vector<ST_CARD_INFO> cards;
-    EXPECT_FALSE(Db().GetCardInfoList(cards) || Db().UpdateScanCard("OR1001") || exists(m_DataFolder / "Ver"));
+    EXPECT_FALSE(Db().GetCardInfoList(cards) || Db().UpdateScanCard("OR1001") ||
+                 exists(m_DataFolder / "Ver"));
     EXPECT_EQ(m_Log.Take("ERROR: the file DB named file:///nowhere/ScanCardList.db"), 2);
     EXPECT_GT(m_Log.Take("ERROR: Can't execute the query"), 0);
 
@@ -131,8 +139,10 @@ TEST_F(CardDatabase, WithoutTheShippedFileAnOldCollectionServesOnAndANewOneIsEmp
 
 TEST_F(CardDatabase, TheListIsSortedFilteredAndFollowsARegistration) {
     Script(
-        "UPDATE CardList SET CardNo = 1234 WHERE Barcode = 'OR1001'; UPDATE CardList SET Series = 'X' WHERE Barcode = 'OR2002';"
-        "UPDATE CardList SET CardNo = NULL WHERE Barcode = 'OR1002'; UPDATE CardList SET Scanned = 1 WHERE Barcode = 'NONE'");
+        "UPDATE CardList SET CardNo = 1234 WHERE Barcode = 'OR1001'; UPDATE CardList SET Series = 'X' WHERE "
+        "Barcode = 'OR2002';"
+        "UPDATE CardList SET CardNo = NULL WHERE Barcode = 'OR1002'; UPDATE CardList SET Scanned = 1 WHERE "
+        "Barcode = 'NONE'");
     Db().SetUpDB();
     EXPECT_EQ(m_Log.Take("the column CardNo holds no integer"), 1);
     const int uncoded = Db().ScanTotalCount();
@@ -158,7 +168,10 @@ TEST_F(CardDatabase, LookupsBindTheirKeysAndBuildPathsThatExist) {
     Db().SetUpDB();
     EXPECT_EQ(Db().GetCardListData("' OR 1 --")->Text("Barcode"), "NONE");
     EXPECT_EQ(CardListDBMgr::GetBarcodeFromString("or1001"), BARCODE::NONE);
-    EXPECT_NE(ASSET_PATH(Db().GetCardImagePath(*Db().GetCardListData("OR1001"), CARD_IMAGE_TYPE::_FRONT), false).AssetIndex, 0);
+    EXPECT_NE(
+        ASSET_PATH(Db().GetCardImagePath(*Db().GetCardListData("OR1001"), CARD_IMAGE_TYPE::_FRONT), false)
+            .AssetIndex,
+        0);
     EXPECT_NE(Db().GetHenshinVideoPath(CHAR_NO::VEGA).AssetIndex, 0);
     EXPECT_FALSE(Db().GetSpAttackVideoPath(CHAR_NO::NONE).IsValid());
     EXPECT_EQ(m_Log.Take("キャラIDが有効ではありません。charNo = NONE"), 1);

@@ -66,7 +66,8 @@ TEST_F(SceneHelpers, SearchesGoDepthFirstAndDoNotBacktrack) {
 TEST_F(SceneHelpers, AnAnimationSequenceWaitsShowsPlaysAndHides) {
     RegisterTypes<WorldSpeed>();
     WorldSpeed::OnBeforeSceneLoadRuntimeMethod();
-    const auto node = Spawn("{active: false, Animator: {states: {Rest: {}, Grow: {tracks: {scale: {0: 2, 1: 5}}}}}}");
+    const auto node =
+        Spawn("{active: false, Animator: {states: {Rest: {}, Grow: {tracks: {scale: {0: 2, 1: 5}}}}}}");
     Component& host = Spawn("{}")->RequireRect();
     host.StartRoutine(CommonUtil::PlayAnimSeq(node, "Grow", 0.49f, 0.09f));
     Step(2);
@@ -93,7 +94,8 @@ TEST_F(SceneHelpers, RectanglesAreMeasuredFromTheirBottomLeft) {
 TEST(ShiftJis, PacksTwoBytesToACodeAndRecordsNeedEnoughBytes) {
     using testing::ElementsAre;
     EXPECT_THAT(*CommonUtil::ConvStringToUshorts("あé"), ElementsAre(0x82A0, '?' << 8));
-    EXPECT_EQ(CommonUtil::ConvUshortsToString(*CommonUtil::ConvStringToUshorts("ABC")), std::string("ABC\0", 4));
+    EXPECT_EQ(CommonUtil::ConvUshortsToString(*CommonUtil::ConvStringToUshorts("ABC")),
+              std::string("ABC\0", 4));
     EXPECT_FALSE(CommonUtil::ConvStringToUshorts(""));
 
     const std::vector<uint8_t> bytes = CommonUtil::StructToBytes<uint32_t>(0x01020304);

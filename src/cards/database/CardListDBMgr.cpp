@@ -10,8 +10,9 @@ using enum DB_TBL_NAME;
 namespace {
 
 constexpr const char* dbNameTbl[] = {
-    "CardList", "ScanHistory", "StampTbl", "SeriesTbl",      "RarityTbl",      "ThemeTbl",   "TypeTbl",      "NadrelTbl",
-    "CharTbl",  "NumberTbl",   "HaveTbl",  "BeltEfColorTbl", "CardReverseTbl", "ToyCodeTbl", "CardThemeTbl",
+    "CardList", "ScanHistory",    "StampTbl",       "SeriesTbl",  "RarityTbl",
+    "ThemeTbl", "TypeTbl",        "NadrelTbl",      "CharTbl",    "NumberTbl",
+    "HaveTbl",  "BeltEfColorTbl", "CardReverseTbl", "ToyCodeTbl", "CardThemeTbl",
 };
 static_assert(std::size(dbNameTbl) == static_cast<size_t>(NUM));
 
@@ -61,10 +62,11 @@ ST_FILLTER_INFO ReadFilter(const ResultRow& row) {
 }
 
 ST_STAMP_INFO ReadStamp(const ResultRow& row) {
-    return {row.Text("Value"),     row.Int("Enum"),       row.Int("CharNo"),       row.Text("Name"),
-            row.Text("NadrelNo1"), row.Text("NadrelNo2"), row.Text("SwivlonType"), row.Text("CallWaitType"),
-            row.Int("FilterNo"),   row.Flag("IsStamp"),   row.Flag("IsModel"),     row.Flag("IsSound"),
-            row.Flag("UnLocked"),  row.Text("UseSoundStamp")};
+    return {row.Text("Value"),       row.Int("Enum"),          row.Int("CharNo"),
+            row.Text("Name"),        row.Text("NadrelNo1"),    row.Text("NadrelNo2"),
+            row.Text("SwivlonType"), row.Text("CallWaitType"), row.Int("FilterNo"),
+            row.Flag("IsStamp"),     row.Flag("IsModel"),      row.Flag("IsSound"),
+            row.Flag("UnLocked"),    row.Text("UseSoundStamp")};
 }
 
 ASSET_PATH VideoPath(CHAR_NO charNo, std::string CardDataCharNo::Param::*path) {
@@ -89,7 +91,8 @@ void CardListDBMgr::SetUpDB() {
     m_CardInfoList = ReadRecords(Select(CARD_LIST, "Barcode IS NOT 'NONE'"), readCard);
     const auto place = [](const ST_CARD_INFO& card) { return std::pair(card.SeriesIdx, card.CardNo); };
     // The shipped rows are in order as a rule, and the records are heavy to move.
-    if (!std::ranges::is_sorted(m_CardInfoList, {}, place)) std::ranges::stable_sort(m_CardInfoList, {}, place);
+    if (!std::ranges::is_sorted(m_CardInfoList, {}, place))
+        std::ranges::stable_sort(m_CardInfoList, {}, place);
     m_ScanTotalCount = GetScanCardCount();
 }
 
@@ -141,8 +144,8 @@ ST_FILLTER_INFO CardListDBMgr::GetFillterInfo(DB_TBL_NAME table, std::string_vie
     return entry == list->second.end() ? ST_FILLTER_INFO() : *entry;
 }
 
-bool CardListDBMgr::GetCardInfoList(std::vector<ST_CARD_INFO>& list, int SeriesIdx, int RarityIdx, int ThemeIdx,
-                                    int NadrelNoIdx, int NumberIdx, int Scanned) const {
+bool CardListDBMgr::GetCardInfoList(std::vector<ST_CARD_INFO>& list, int SeriesIdx, int RarityIdx,
+                                    int ThemeIdx, int NadrelNoIdx, int NumberIdx, int Scanned) const {
     const auto passes = [](int value, int wanted) { return wanted <= 0 || value == wanted; };
     list.clear();
     for (const ST_CARD_INFO& card : m_CardInfoList) {
@@ -250,8 +253,9 @@ bool CardListDBMgr::UpdateScanHistory(std::span<const ST_SCAN_HISTORY> list) {
     return Try([list](SqliteDatabase& db) {
         db.InTransaction([&] {
             for (int i = 0; i < std::min<int>(SAVE_HISTORY_NUM, std::ssize(list)); ++i) {
-                db.ExecuteNonQuery("UPDATE ScanHistory SET CharNo = ?, HensinActed = ?, IsFavorite = ? WHERE No = ?",
-                                   {static_cast<int>(list[i].charNo), int{list[i].isHensinAct}, int{list[i].isFavorite}, i});
+                db.ExecuteNonQuery(
+                    "UPDATE ScanHistory SET CharNo = ?, HensinActed = ?, IsFavorite = ? WHERE No = ?",
+                    {static_cast<int>(list[i].charNo), int{list[i].isHensinAct}, int{list[i].isFavorite}, i});
             }
         });
     });
@@ -279,8 +283,10 @@ bool CardListDBMgr::IsEnableBattleTolvanTheme(std::string_view theme) {
 
 std::string CardListDBMgr::GetCardImagePath(std::string_view CardID, CARD_IMAGE_TYPE type) {
     switch (type) {
-        case CARD_IMAGE_TYPE::_FRONT: return fmt::format("2D/Textures/Cmn2D/CARD_DETAIL_IMAGE/{}_F.png", CardID);
-        case CARD_IMAGE_TYPE::_BACK: return fmt::format("2D/Textures/Cmn2D/CARD_DETAIL_IMAGE/{}_B.png", CardID);
+        case CARD_IMAGE_TYPE::_FRONT:
+            return fmt::format("2D/Textures/Cmn2D/CARD_DETAIL_IMAGE/{}_F.png", CardID);
+        case CARD_IMAGE_TYPE::_BACK:
+            return fmt::format("2D/Textures/Cmn2D/CARD_DETAIL_IMAGE/{}_B.png", CardID);
         default: return fmt::format("2D/Textures/Cmn2D/CARD_IMAGE/{}.png", CardID);
     }
 }
@@ -295,7 +301,9 @@ std::string CardListDBMgr::GetCardThemeImagePath(const std::string& cardThemeId)
 
 ASSET_PATH CardListDBMgr::GetBeltVoicePath(std::string_view key, const ST_STAMP_INFO& info) {
     const bool borrowsVoice = !info.UseSoundStamp.empty() && info.UseSoundStamp != "NONE";
-    return {fmt::format("Sounds/Voice/{}/PLOX_VOICE_{}.wav", key, borrowsVoice ? info.UseSoundStamp : info.Value), false};
+    return {
+        fmt::format("Sounds/Voice/{}/PLOX_VOICE_{}.wav", key, borrowsVoice ? info.UseSoundStamp : info.Value),
+        false};
 }
 
 ASSET_PATH CardListDBMgr::GetHenshinVideoPath(CHAR_NO charNo) {
@@ -316,10 +324,12 @@ bool CardListDBMgr::Try(const std::function<void(SqliteDatabase&)>& work) try {
 }
 
 // Without the order by rowid, an index would decide which row is first.
-ResultTable CardListDBMgr::Select(DB_TBL_NAME table, std::string_view condition, SqliteDatabase::Values values) {
+ResultTable CardListDBMgr::Select(DB_TBL_NAME table, std::string_view condition,
+                                  SqliteDatabase::Values values) {
     std::optional<ResultTable> result;
     Try([&](SqliteDatabase& db) {
-        result = db.ExecuteQuery(fmt::format("SELECT * FROM {} WHERE {} ORDER BY rowid", NameOf(table), condition), values);
+        result = db.ExecuteQuery(
+            fmt::format("SELECT * FROM {} WHERE {} ORDER BY rowid", NameOf(table), condition), values);
     });
     return std::move(result).value_or(ResultTable());
 }
@@ -331,6 +341,7 @@ SharedRow CardListDBMgr::SelectFirst(DB_TBL_NAME table, std::string_view column,
 
 bool CardListDBMgr::SetFlag(DB_TBL_NAME table, std::string_view flag, std::string_view column, Cell value) {
     return Try([&](SqliteDatabase& db) {
-        db.ExecuteNonQuery(fmt::format("UPDATE {} SET {} = 1 WHERE {} = ?", NameOf(table), flag, column), {value});
+        db.ExecuteNonQuery(fmt::format("UPDATE {} SET {} = 1 WHERE {} = ?", NameOf(table), flag, column),
+                           {value});
     });
 }

@@ -16,7 +16,9 @@ public:
     static constexpr const char* DB_PATH = "ScanCardList.db";
     static constexpr int SAVE_HISTORY_NUM = 10;
 
-    static void OnBeforeSceneLoadRuntimeMethod() { InitializeOnBeforeSceneLoad("Templates/DataBase/CardListDBMgr"); }
+    static void OnBeforeSceneLoadRuntimeMethod() {
+        InitializeOnBeforeSceneLoad("Templates/DataBase/CardListDBMgr");
+    }
 
     /// Opens the database, installing or migrating it if need be, and rebuilds the caches.
     void SetUpDB();
@@ -31,10 +33,10 @@ public:
     bool GetFillterList(DB_TBL_NAME table, std::vector<ST_FILLTER_INFO>& list) const;
     /// All empty when there is no such entry.
     ST_FILLTER_INFO GetFillterInfo(DB_TBL_NAME table, std::string_view key) const;
-    /// By series and number. An argument of 0 does not filter; `Scanned` is 2 for owned cards, 1 for the others.
-    /// Returns whether there are any.
-    bool GetCardInfoList(std::vector<ST_CARD_INFO>& list, int SeriesIdx = 0, int RarityIdx = 0, int ThemeIdx = 0,
-                         int NadrelNoIdx = 0, int NumberIdx = 0, int Scanned = 0) const;
+    /// By series and number. An argument of 0 does not filter; `Scanned` is 2 for owned cards, 1 for the
+    /// others. Returns whether there are any.
+    bool GetCardInfoList(std::vector<ST_CARD_INFO>& list, int SeriesIdx = 0, int RarityIdx = 0,
+                         int ThemeIdx = 0, int NadrelNoIdx = 0, int NumberIdx = 0, int Scanned = 0) const;
     /// The position of the creature's first card in the unfiltered list, or 0.
     int GetCardID(std::string_view nadrelNo) const;
 

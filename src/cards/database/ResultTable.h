@@ -16,7 +16,8 @@ class ResultRow {
 public:
     using Columns = std::shared_ptr<const std::vector<std::string>>;
 
-    ResultRow(Columns columns, std::vector<Cell> cells) : m_Columns(std::move(columns)), m_Cells(std::move(cells)) {}
+    ResultRow(Columns columns, std::vector<Cell> cells)
+        : m_Columns(std::move(columns)), m_Cells(std::move(cells)) {}
 
     const Cell& operator[](std::string_view column) const;
     /// A number gives its decimal form, and null an empty text.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
@@ -79,11 +81,13 @@ void SqliteDatabase::Close() {
 void SqliteDatabase::Connected(const std::function<void()>& work) {
     if (_connection) return work();
     Open();
-    const std::unique_ptr<SqliteDatabase, void (*)(SqliteDatabase*)> closer(this, [](SqliteDatabase* db) { db->Close(); });
+    const std::unique_ptr<SqliteDatabase, void (*)(SqliteDatabase*)> closer(
+        this, [](SqliteDatabase* db) { db->Close(); });
     work();
 }
 
-std::optional<ResultTable> SqliteDatabase::Run(std::string_view statement, Values values, const char* stepFailure) {
+std::optional<ResultTable> SqliteDatabase::Run(std::string_view statement, Values values,
+                                               const char* stepFailure) {
     if (!m_CanExQuery) {
         engine::Log::Error("ERROR: Can't execute the query, verify DB origin file");
         return std::nullopt;
@@ -92,7 +96,8 @@ std::optional<ResultTable> SqliteDatabase::Run(std::string_view statement, Value
     ResultTable table;
     Connected([&] {
         sqlite3_stmt* handle = nullptr;
-        int result = sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()), &handle, nullptr);
+        int result = sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()),
+                                        &handle, nullptr);
         if (result != SQLITE_OK) throw SqliteError(sqlite3_errmsg(_connection), result);
         std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> prepared(handle, sqlite3_finalize);
 

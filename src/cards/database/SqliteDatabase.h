@@ -34,7 +34,8 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     ~SqliteDatabase() { Close(); }
 
-    /// False when nothing could be installed. Statements are then logged and skipped, and queries give nothing.
+    /// False when nothing could be installed. Statements are then logged and skipped, and queries give
+    /// nothing.
     bool CanExQuery() const { return m_CanExQuery; }
 
     std::optional<ResultTable> ExecuteQuery(std::string_view statement, Values values = {});

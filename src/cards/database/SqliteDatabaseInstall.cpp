@@ -99,7 +99,8 @@ void SqliteDatabase::CopySrcDB(const std::string& sourcePath) {
 
 void SqliteDatabase::CarryOver(SqliteDatabase& old) {
     for (const SharedRow& card : old.RowsOf("CardList", {"Barcode", "Scanned"})) {
-        ExecuteNonQuery("UPDATE CardList SET Scanned = ? WHERE Barcode = ?", {(*card)["Scanned"], (*card)["Barcode"]});
+        ExecuteNonQuery("UPDATE CardList SET Scanned = ? WHERE Barcode = ?",
+                        {(*card)["Scanned"], (*card)["Barcode"]});
     }
     UpdateTblInfo(old, "CharTbl");
     for (const SharedRow& card : RowsOf("CardList", {"Scanned"})) {
@@ -115,8 +116,10 @@ void SqliteDatabase::CarryOver(SqliteDatabase& old) {
 }
 
 // A table or column that an older file lacks has nothing to carry over.
-std::vector<SharedRow> SqliteDatabase::RowsOf(std::string_view table, std::initializer_list<std::string_view> columns) {
-    const ResultTable present = ExecuteQuery("SELECT name FROM pragma_table_info(?)", {std::string(table)}).value();
+std::vector<SharedRow> SqliteDatabase::RowsOf(std::string_view table,
+                                              std::initializer_list<std::string_view> columns) {
+    const ResultTable present =
+        ExecuteQuery("SELECT name FROM pragma_table_info(?)", {std::string(table)}).value();
     for (const std::string_view column : columns) {
         const auto isColumn = [column](const SharedRow& row) { return row->Text("name") == column; };
         if (std::ranges::none_of(present.Rows, isColumn)) return {};
@@ -135,7 +138,8 @@ void SqliteDatabase::UpdateTblInfo(SqliteDatabase& old, std::string_view table) 
 void SqliteDatabase::UnlockHeroesOf(const ResultRow& card) {
     const auto unlock = [this](CHAR_NO charNo) {
         if (charNo == CHAR_NO::NONE) return;
-        UpdateGuarded("UPDATE CharTbl SET UnLocked = 1 WHERE Enum = ? AND UnLocked IS NOT 1", {static_cast<int>(charNo)});
+        UpdateGuarded("UPDATE CharTbl SET UnLocked = 1 WHERE Enum = ? AND UnLocked IS NOT 1",
+                      {static_cast<int>(charNo)});
     };
     unlock(CardListDBMgr::GetCharNoFromBarcode(card));
 
@@ -145,9 +149,10 @@ void SqliteDatabase::UnlockHeroesOf(const ResultRow& card) {
         ExecuteQuery("SELECT ToyCodeNo FROM NadrelTbl WHERE Value = ? ORDER BY rowid", {nadrelNo}).value();
     if (creatures.Rows.empty()) return Log::Error("NadrelTbl has no row {}", nadrelNo);
 
-    const ResultTable stamps = ExecuteQuery("SELECT CharNo FROM StampTbl WHERE NadrelNo1 = ?1 OR NadrelNo2 = ?1",
-                                            {creatures[0]->Text("ToyCodeNo")})
-                                   .value();
+    const ResultTable stamps =
+        ExecuteQuery("SELECT CharNo FROM StampTbl WHERE NadrelNo1 = ?1 OR NadrelNo2 = ?1",
+                     {creatures[0]->Text("ToyCodeNo")})
+            .value();
     for (const SharedRow& stamp : stamps.Rows) unlock(CardListDBMgr::GetCharNoFromBarcode(*stamp));
 }
 

@@ -19,7 +19,8 @@ DiskFault g_Fault;
 
 bool IsFile(int descriptor) {
     struct stat status {};
-    return g_Armed && descriptor > STDERR_FILENO && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    return g_Armed && descriptor > STDERR_FILENO && fstat(descriptor, &status) == 0 &&
+           S_ISREG(status.st_mode);
 }
 
 /// Counts one operation, and tells whether it is to fail.
@@ -85,7 +86,8 @@ ssize_t write(int file, const void* bytes, size_t size) {
 
 ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t at) {
     static const auto real = REAL(pwrite64);
-    return IsFile(file) && Strikes([&] { real(file, bytes, size / 2, at); }) ? -1 : real(file, bytes, size, at);
+    return IsFile(file) && Strikes([&] { real(file, bytes, size / 2, at); }) ? -1
+                                                                             : real(file, bytes, size, at);
 }
 
 // What a killed process wrote stays written, so a flush need only be counted, and the tests run faster.
