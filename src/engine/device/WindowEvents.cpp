@@ -41,6 +41,7 @@ constexpr KeyRun kKeyRuns[] = {
     {SDL_SCANCODE_TAB, Key::Tab},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace},
     {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_INSERT, Key::Insert},
     {SDL_SCANCODE_COMMA, Key::Comma, 3},
     {SDL_SCANCODE_MINUS, Key::Minus, 4},
     {SDL_SCANCODE_LSHIFT, Key::LeftShift},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The first living component on a node of that name, or null.
+template <class T>
+engine::Ref<T> FirstNamed(const std::vector<engine::Ref<T>>& components, std::string_view name) {
+    for (const engine::Ref<T>& component : components) {
+        if (component && component->Name() == name) return component;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<engine::Ref<T>> AllNamed(std::vector<engine::Ref<T>> components, std::string_view name) {
+    std::erase_if(components, [name](const T* component) { return !component || component->Name() != name; });
+    return components;
+}
