@@ -4,6 +4,8 @@
 #include "cards/CardTypes.h"
 #include "cards/database/CardListDBMgr.h"
 #include "core/Framework.h"
+#include "ui2d/Ui2dTypes.h"
+#include "ui2d/input/GameInput.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ void RegisterRootTypes() {
 
 // None of them may rely on another before its own first frame.
 void CreateApplicationSingletons() {
+    GameInput::OnBeforeSceneLoadRuntimeMethod();
     GameArchive::OnBeforeSceneLoadRuntimeMethod();
     CardListDBMgr::OnBeforeSceneLoadRuntimeMethod();
 }
@@ -22,6 +25,7 @@ void CreateApplicationSingletons() {
 // One line for each source folder.
 void RegisterApplicationTypes() {
     RegisterFrameworkTypes();
+    RegisterUi2dTypes();
     RegisterRootTypes();
     RegisterCardTypes();
 }

@@ -1,11 +1,14 @@
 #include "app/GameArchive.h"
 
+#include "app/FadeMgr.h"
 #include "content/QelPackageLoader.h"
 #include "core/flow/FlowController.h"
 #include "engine/render/Volume.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Font.h"
 #include "sound/SoundManager.h"
 #include "sound/backend/SoundSystemEngine.h"
+#include "ui2d/overlays/Common2DMgr.h"
 
 using namespace QelEngineBase;
 using engine::NextFrame;
@@ -38,6 +41,7 @@ GameArchive::~GameArchive() = default;
 void GameArchive::Init() {
     m_MasterDataMgr.Init();
     m_MobileSettingMgr->Init();
+    FadeMgr::Setup();
     if (SoundManager::IsCreate()) return;
     SoundManager::Create(SoundSystemEngine::CreateInstance(kMusicSources, kEffectSources, kVoiceSources));
     SoundManager::I()->SetMasterVolume(1.0f);
@@ -70,16 +74,32 @@ void GameArchive::OnUpdate() {
 }
 
 void GameArchive::OnDestroy() {
+    FadeMgr::Dispose();
+    if (m_Common2DMgr) m_Common2DMgr->Node()->Destroy();
     if (m_FontAssetManager) m_FontAssetManager->Dispose();
     if (SoundManager::IsCreate()) SoundManager::I()->DeleteAll();
 }
 
 Routine GameArchive::LoadSystem() {
     while (QelPackageLoader::I()->IsBusy()) co_yield NextFrame{};
+    co_yield LoadOverlays();
 
     CollectGlobalVolumes();
     m_LoadStep = "読み込み完了";
     m_IsLoadEnd = true;
+}
+
+Routine GameArchive::LoadOverlays() {
+    if (m_Common2DMgr) co_return;
+    const ASSET_PATH path("2D/Templates/Common/Common2DMgr.template", true);
+    const auto handle = QelPackageLoader::I()->LoadTemplateAsync(path);
+    while (!handle->IsLoadEnd()) co_yield NextFrame{};
+    if (const auto overlays = handle->GetSubstance()) {
+        const engine::Ref<engine::SceneNode> node = overlays->Instantiate();
+        node->MakePersistent();
+        m_Common2DMgr = node->GetComponent<::Common2DMgr>();
+    }
+    handle->Dispose();
 }
 
 Routine GameArchive::LoadFonts() {

@@ -5,8 +5,9 @@
 #include "app/master/MasterDataMgr.h"
 #include "core/agent/QelSingletonAgent.h"
 
+class Common2DMgr;
+
 namespace engine {
-class Font;
 class Volume;
 }  // namespace engine
 
@@ -28,7 +29,14 @@ public:
     const std::shared_ptr<engine::Font>& UseFont() const { return m_UseFont; }
     ::MasterDataMgr& MasterDataMgr() { return m_MasterDataMgr; }
     ::GameMgr& GameMgr() { return m_GameMgr; }
+    /// Null until the common resources are loaded.
+    engine::Ref<::Common2DMgr> Common2DMgr() const { return m_Common2DMgr; }
     engine::Ref<::MobileSettingMgr> MobileSettingMgr() const { return m_MobileSettingMgr; }
+
+    /// While it is set, each camera that draws leaves its picture in RenderTexList, under the Id of its Ref.
+    bool IsSaveCameraTexture() const { return m_IsSaveCameraTexture; }
+    void SetIsSaveCameraTexture(bool save) { m_IsSaveCameraTexture = save; }
+    std::map<uint64_t, std::shared_ptr<engine::RenderTexture>>& RenderTexList() { return m_RenderTexList; }
 
     /// Readies the managers, and makes the sound manager if there is none.
     void Init();
@@ -50,6 +58,7 @@ private:
     void OnDestroy() override;
 
     engine::Routine LoadSystem();
+    engine::Routine LoadOverlays();
     engine::Routine LoadFonts();
     engine::Routine ReturnToFlowSelector();
     void CollectGlobalVolumes();
@@ -60,7 +69,11 @@ private:
 
     ::MasterDataMgr m_MasterDataMgr;
     ::GameMgr m_GameMgr;
+    engine::Ref<::Common2DMgr> m_Common2DMgr;
     engine::Ref<::MobileSettingMgr> m_MobileSettingMgr;
+
+    std::map<uint64_t, std::shared_ptr<engine::RenderTexture>> m_RenderTexList;
+    bool m_IsSaveCameraTexture = false;
 
     bool m_IsLoadEnd = false;
     std::string m_LoadStep;

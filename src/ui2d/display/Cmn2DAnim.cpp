@@ -7,7 +7,8 @@ void Cmn2DAnim::Reflect(engine::Type<Cmn2DAnim>& type) {
     type.Field("m_AnimName", &Cmn2DAnim::m_AnimName);
 }
 
-void Cmn2DAnim::AsyncLoadTexs(const Refs<engine::Image>& list, std::string_view key, std::string_view uniqueKey) {
+void Cmn2DAnim::AsyncLoadTexs(const Refs<engine::Image>& list, std::string_view key,
+                              std::string_view uniqueKey) {
     const ASSET_PATH path(fmt::format("2D/Textures/Cmn2D/{0}/{0}_{1}.png", key, uniqueKey), false);
     for (engine::Image* image : list) {
         if (image) AsyncLoadChangeTex(image, path);

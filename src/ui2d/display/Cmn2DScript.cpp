@@ -149,7 +149,8 @@ void Cmn2DScript::ChangeTexture_Barcode(const ResultRow& _data) {
     ShowCard(CardListDBMgr::GetCardImagePath(_data, CARD_IMAGE_TYPE::_LIST),
              CardListDBMgr::GetCardImagePath(_data, CARD_IMAGE_TYPE::_FRONT), _data.Text("CardReverse"),
              _data.Text("CardTheme"), _data.Text("Name"));
-    if (const int charNo = _data.FindInt("CharNo").value_or(0)) ChangeTexture_CharNo(static_cast<CHAR_NO>(charNo));
+    if (const int charNo = _data.FindInt("CharNo").value_or(0))
+        ChangeTexture_CharNo(static_cast<CHAR_NO>(charNo));
     if (_data.Text("NadrelNo") != kNone) ChangeTexture_Nadrel(_data.Text("NadrelNo"));
 }
 
@@ -157,7 +158,8 @@ void Cmn2DScript::ShowCard(std::string_view listPath, std::string_view frontPath
                            const std::string& theme, std::string_view name) {
     LoadCardInto(m_CardImageList, listPath);
     LoadCardInto(m_CardDetailFImageList, frontPath);
-    if (const SharedRow back = RowOf(DB_TBL_NAME::CARD_REVERSE, reverse); back && back->Text("Value") != kNone) {
+    if (const SharedRow back = RowOf(DB_TBL_NAME::CARD_REVERSE, reverse);
+        back && back->Text("Value") != kNone) {
         LoadCardInto(m_CardDetailBImageList, fmt::format("{}/CARD_REVERSE/{}{:0>2}.png", kPictures,
                                                          back->Text("Value"), back->Text("AddKey")));
     }
@@ -225,7 +227,8 @@ void Cmn2DScript::ChangeTexture_Nadrel(const std::string& _nadrelStr) {
 void Cmn2DScript::ChangeTexture_Stamp(const std::string& _stampStr) {
     AsyncLoadTexs(m_StampIconImageList, "STAMP_ICON", _stampStr);
     AsyncLoadTexs(m_StampFullImageList, "STAMP_FULL", _stampStr);
-    if (const SharedRow stamp = RowOf(DB_TBL_NAME::STAMP, _stampStr)) SetTexts(m_StampTextList, stamp->Text("Name"));
+    if (const SharedRow stamp = RowOf(DB_TBL_NAME::STAMP, _stampStr))
+        SetTexts(m_StampTextList, stamp->Text("Name"));
 }
 
 void Cmn2DScript::ChangeTexture_Series(int _seriesIdx) {

@@ -29,8 +29,9 @@ public:
 
     /// Shows the placeholder, and loads FOLDER/FOLDER_UNIQUE.png of the common pictures; or, with a
     /// `fileKey`, FOLDER/FILE_UNIQUE.png or FOLDER/FILE_UNIQUE_ADD.png.
-    void AsyncLoadTexs(const Refs<engine::Image>& list, std::string_view folderKey, std::string_view uniqueKey,
-                       std::string_view fileKey = {}, std::string_view addKey = {});
+    void AsyncLoadTexs(const Refs<engine::Image>& list, std::string_view folderKey,
+                       std::string_view uniqueKey, std::string_view fileKey = {},
+                       std::string_view addKey = {});
 
     /// Also disposes of the handle given to SetCardSpriteInstance.
     void Dispose() override;

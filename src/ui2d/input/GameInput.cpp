@@ -18,11 +18,21 @@ constexpr float kFirstRepeat = 0.25f;
 constexpr float kNextRepeat = 0.091f;
 
 const std::map<SW, Key> SWKeyTable{
-    {LA, Key::S},          {LB, Key::Z},           {LC, Key::X},
-    {RA, Key::F},          {RB, Key::C},           {RC, Key::V},
-    {LEVER_U, Key::Up},    {LEVER_D, Key::Down},   {LEVER_L, Key::Left},
-    {LEVER_R, Key::Right}, {M_TEST, Key::Home},    {M_ENTER, Key::Return},
-    {M_SERVICE, Key::Delete}, {M_UP, Key::PageUp}, {M_DOWN, Key::PageDown},
+    {LA, Key::S},
+    {LB, Key::Z},
+    {LC, Key::X},
+    {RA, Key::F},
+    {RB, Key::C},
+    {RC, Key::V},
+    {LEVER_U, Key::Up},
+    {LEVER_D, Key::Down},
+    {LEVER_L, Key::Left},
+    {LEVER_R, Key::Right},
+    {M_TEST, Key::Home},
+    {M_ENTER, Key::Return},
+    {M_SERVICE, Key::Delete},
+    {M_UP, Key::PageUp},
+    {M_DOWN, Key::PageDown},
     {D_COIN_IN, Key::Insert},
 };
 

@@ -47,7 +47,9 @@ public:
     };
 
     static void Reflect(engine::Type<GameInput>& type);
-    static void OnBeforeSceneLoadRuntimeMethod() { InitializeOnBeforeSceneLoad("System/Templates/GameInput"); }
+    static void OnBeforeSceneLoadRuntimeMethod() {
+        InitializeOnBeforeSceneLoad("System/Templates/GameInput");
+    }
 
     /// Decided when the finger lifts, and NONE again in the next frame.
     FlickDirection NowFlick() const { return m_NowFlick; }

@@ -8,7 +8,8 @@
 using namespace engine;
 
 TouchInput::TouchInfo TouchInput::GetTouch() {
-    return Input::Touches().empty() ? TouchInfo::None : static_cast<TouchInfo>(Input::Touches().front().phase);
+    return Input::Touches().empty() ? TouchInfo::None
+                                    : static_cast<TouchInfo>(Input::Touches().front().phase);
 }
 
 Vector3 TouchInput::GetRawTouchPosition() {

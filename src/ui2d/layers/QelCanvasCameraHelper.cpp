@@ -27,8 +27,9 @@ void QelCanvasCameraHelper::OnUpdate() {
     if (!targetCamera) return;
     const float design = aspectVec.x / aspectVec.y;
     const float aspect = targetCamera->Aspect();
-    targetCamera->SetFieldOfView(
-        aspect < design ? glm::degrees(2.0f * std::atan(design * kTanHalfFieldOfView / aspect)) : kFieldOfView);
+    targetCamera->SetFieldOfView(aspect < design
+                                     ? glm::degrees(2.0f * std::atan(design * kTanHalfFieldOfView / aspect))
+                                     : kFieldOfView);
 }
 
 Ref<Camera> QelCanvasCameraHelper::RefCamera() const {

@@ -29,7 +29,8 @@ public:
     engine::Ref<QelCanvasHelper> RefCanvasHelper() const;
 
     void AddCommandBuffer(engine::PassEvent CamEvent, std::shared_ptr<engine::CommandBuffer> ComBuff);
-    void RemoveCommandBuffer(engine::PassEvent CamEvent, const std::shared_ptr<engine::CommandBuffer>& ComBuff);
+    void RemoveCommandBuffer(engine::PassEvent CamEvent,
+                             const std::shared_ptr<engine::CommandBuffer>& ComBuff);
 
     /// On a screen narrower than `aspectVec`, this camera's view is widened until it shows as much across.
     engine::Ref<engine::Camera> targetCamera;

@@ -30,7 +30,8 @@ void QelPipelineCameraUtil::AdditionalCamera(Camera* baseCamera, Camera* addCame
     if (!HasStack(baseCamera)) return;
     CleanStack(*baseCamera);
     std::vector<Ref<Camera>>& stack = baseCamera->Stack();
-    if (!addCamera || addCamera == baseCamera || std::ranges::count(stack, addCamera, &Ref<Camera>::Get)) return;
+    if (!addCamera || addCamera == baseCamera || std::ranges::count(stack, addCamera, &Ref<Camera>::Get))
+        return;
     stack.emplace_back(addCamera);
     std::ranges::stable_sort(stack, {}, DrawOrder);
 }

@@ -80,7 +80,8 @@ void CameraFade::CulcAlpha() {
 void CameraFade::Job_Out() {
     CulcAlpha();
     if (m_LerpAlpha.IsActive()) return;
-    for (const auto& [camera, picture] : std::exchange(GameArchive::I()->RenderTexList(), {})) picture->Release();
+    for (const auto& [camera, picture] : std::exchange(GameArchive::I()->RenderTexList(), {}))
+        picture->Release();
     Log::Info("CameraFade:Clear");
     ChangeJob(m_Job_End);
 }

@@ -11,7 +11,7 @@ bool RichTextLabel_Extensions::TrySetText(engine::RichTextLabel& tmp, std::strin
     const std::shared_ptr<engine::Font> font = tmp.GetFont();
     const std::vector<std::string> missing = font->MissingCharacters(text);
     if (missing.empty()) return true;
-    engine::Log::Error("フォントに無い文字を指定しています [{}] 無効な文字 … {}：設定テキスト … {}", font->Name(),
-                       fmt::join(missing, ", "), text);
+    engine::Log::Error("フォントに無い文字を指定しています [{}] 無効な文字 … {}：設定テキスト … {}",
+                       font->Name(), fmt::to_string(fmt::join(missing, ", ")), text);
     return false;
 }

@@ -1,4 +1,5 @@
-// Jobs, showing and hiding, and the children. The animator, the pictures and placement have files of their own.
+// Jobs, showing and hiding, and the children. The animator, the pictures and placement have files of their
+// own.
 #include "ui2d/widget/Base2D.h"
 
 #include "core/time/QelTimer.h"
@@ -251,16 +252,20 @@ const Base2D::PARAM_UI& Base2D::LookupParamUI(std::string_view name) {
 }
 
 void Base2D::AddImageGroup(std::string_view key, std::string_view groupObjName) {
-    if (key.empty()) return Log::Error("AddImageGroup key の値がnullまたは空白になっています。 ({0})", TypeName());
+    if (key.empty())
+        return Log::Error("AddImageGroup key の値がnullまたは空白になっています。 ({0})", TypeName());
     if (groupObjName.empty()) {
-        return Log::Error("AddImageGroup groupObjName の値がnullまたは空白になっています。 ({0})", TypeName());
+        return Log::Error("AddImageGroup groupObjName の値がnullまたは空白になっています。 ({0})",
+                          TypeName());
     }
     const Ref<SceneNode> group = Node()->Find(groupObjName);
     if (!group) {
-        return Log::Error("指定したNameが見つからなかった。 groupObjName:{0} ({1})", groupObjName, TypeName());
+        return Log::Error("指定したNameが見つからなかった。 groupObjName:{0} ({1})", groupObjName,
+                          TypeName());
     }
     if (!m_cache_ImageGroupList.emplace(key, group->GetComponentsInChildren<Image>()).second) {
-        Log::Error("使用済みキー 重複しています。key:{0} groupObjName:{1} ({2})", key, groupObjName, TypeName());
+        Log::Error("使用済みキー 重複しています。key:{0} groupObjName:{1} ({2})", key, groupObjName,
+                   TypeName());
     }
 }
 

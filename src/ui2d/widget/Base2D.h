@@ -318,5 +318,5 @@ private:
     Table<PARAM_UI> m_ParamUI;
 
     engine::Ref<engine::RectTransform> m_ParentRectTransform;  ///< The widget moves there when it wakes.
-    bool m_IsLocal = false;                                    ///< True keeps its world position in that move.
+    bool m_IsLocal = false;  ///< True keeps its world position in that move.
 };

@@ -81,7 +81,8 @@ const AnimationEvent* Base2D::GetAnimationEvent(std::string_view clipName,
             break;
         }
     }
-    Log::Error("AnimationEvent Not Found. clipName:{0} eventName:{1} ({2})", clipName, eventFuncName, TypeName());
+    Log::Error("AnimationEvent Not Found. clipName:{0} eventName:{1} ({2})", clipName, eventFuncName,
+               TypeName());
     return nullptr;
 }
 

@@ -60,8 +60,9 @@ void Base2D::SetColor(Color color) {
 void Base2D::DoAlpha(float endAlpha, float time, const std::function<void()>& onCompletefunc) {
     if (!m_IsEndAwakeCache) return Log::Error("m_cache_childImages が NULL です。 ({0})", TypeName());
     for (const Ref<Graphic> graphic : ImagesAndLabels()) {
-        Tween::To(graphic->GetColor().a, endAlpha, time, [graphic](float alpha) { graphic->SetAlpha(alpha); })
-            .OnComplete(onCompletefunc);
+        Tween::To(graphic->GetColor().a, endAlpha, time, [graphic](float alpha) {
+            graphic->SetAlpha(alpha);
+        }).OnComplete(onCompletefunc);
     }
 }
 

@@ -42,8 +42,9 @@ void Base2D::AddQelSpriteInstance(std::span<const SPRITE_INST> instList) {
 }
 
 bool Base2D::IsLoadEndTex() const {
-    return std::ranges::all_of(m_SpriteInstance,
-                               [](const SPRITE_INST& entry) { return IsDisposed(entry) || entry.Inst->IsLoadEnd(); });
+    return std::ranges::all_of(m_SpriteInstance, [](const SPRITE_INST& entry) {
+        return IsDisposed(entry) || entry.Inst->IsLoadEnd();
+    });
 }
 
 const QelSpriteInstance* Base2D::LoadedHandle(int resID) const {
