@@ -8,6 +8,8 @@
 class Common2DMgr;
 
 namespace engine {
+class Font;
+class RenderTexture;
 class Volume;
 }  // namespace engine
 
