@@ -6,6 +6,9 @@
 #include "core/Framework.h"
 #include "ui2d/Ui2dTypes.h"
 #include "ui2d/input/GameInput.h"
+#include "presentation/PresentationTypes.h"
+#include "presentation/camera/MasterCameraManager.h"
+#include "staging/clips/animation/AliasAnimation.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ void CreateApplicationSingletons() {
     GameInput::OnBeforeSceneLoadRuntimeMethod();
     GameArchive::OnBeforeSceneLoadRuntimeMethod();
     CardListDBMgr::OnBeforeSceneLoadRuntimeMethod();
+    MasterCameraManager::OnBeforeSceneLoadRuntimeMethod();
 }
 
 }  // namespace
@@ -28,6 +32,8 @@ void RegisterApplicationTypes() {
     RegisterUi2dTypes();
     RegisterRootTypes();
     RegisterCardTypes();
+    RegisterPresentationTypes();
+    engine::RegisterTypes<AliasAnimation>();
 }
 
 bool StartApplication(std::string_view firstScene) {

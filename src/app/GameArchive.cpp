@@ -6,9 +6,11 @@
 #include "engine/render/Volume.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Font.h"
+#include "presentation/camera/MasterCameraManager.h"
 #include "sound/SoundManager.h"
 #include "sound/backend/SoundSystemEngine.h"
 #include "ui2d/overlays/Common2DMgr.h"
+#include "sound/video/QelVideoMgr.h"
 
 using namespace QelEngineBase;
 using engine::NextFrame;
@@ -24,6 +26,15 @@ constexpr int kVoiceSources = 10;
 void Switch(engine::Volume& volume, bool on) {
     volume.SetWeight(on ? 1.0f : 0.0f);
     volume.Node()->SetActive(on);
+}
+
+void SetUpMasterCamera() {
+    const auto camera = MasterCameraManager::I()->GetCamera();
+    QelVideoMgr::I()->SetRenderMode(engine::VideoRenderMode::CameraNearPlane);
+    QelVideoMgr::I()->SetRenderCamera(camera);
+    camera->SetPhysical(true);
+    camera->SetSensorSize({16.0f, 9.0f});
+    camera->SetGateFit(engine::GateFit::Overscan);
 }
 
 }  // namespace
@@ -84,6 +95,7 @@ Routine GameArchive::LoadSystem() {
     while (QelPackageLoader::I()->IsBusy()) co_yield NextFrame{};
     co_yield LoadOverlays();
 
+    SetUpMasterCamera();
     CollectGlobalVolumes();
     m_LoadStep = "読み込み完了";
     m_IsLoadEnd = true;

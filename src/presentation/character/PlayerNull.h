@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/agent/QelBaseAgent.h"
+
+/// Marks a character's root, the parent of its model.
+class PlayerNull : public QelEngineBase::QelBaseAgent {};
