@@ -4,11 +4,11 @@
 #include "cards/CardTypes.h"
 #include "cards/database/CardListDBMgr.h"
 #include "core/Framework.h"
-#include "ui2d/Ui2dTypes.h"
-#include "ui2d/input/GameInput.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/camera/MasterCameraManager.h"
 #include "staging/clips/animation/AliasAnimation.h"
+#include "ui2d/Ui2dTypes.h"
+#include "ui2d/input/GameInput.h"
 
 namespace {
 

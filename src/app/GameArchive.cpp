@@ -9,8 +9,8 @@
 #include "presentation/camera/MasterCameraManager.h"
 #include "sound/SoundManager.h"
 #include "sound/backend/SoundSystemEngine.h"
-#include "ui2d/overlays/Common2DMgr.h"
 #include "sound/video/QelVideoMgr.h"
+#include "ui2d/overlays/Common2DMgr.h"
 
 using namespace QelEngineBase;
 using engine::NextFrame;
