@@ -43,6 +43,12 @@ void ScrollView::Reflect(Type<ScrollView>& type) {
     type.Field("onValueChanged", &ScrollView::onValueChanged);
 }
 
+void ScrollView::SetContent(Ref<RectTransform> content, bool horizontal, bool vertical) {
+    m_Content = std::move(content);
+    m_Horizontal = horizontal;
+    m_Vertical = vertical;
+}
+
 Ref<RectTransform> ScrollView::Viewport() const {
     return m_Viewport ? m_Viewport.Get() : &Node()->RequireRect();
 }

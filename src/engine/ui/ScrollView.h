@@ -16,6 +16,7 @@ public:
     static void Reflect(Type<ScrollView>& type);
 
     Ref<RectTransform> Content() const { return m_Content; }
+    void SetContent(Ref<RectTransform> content, bool horizontal, bool vertical);
     /// The node's own rectangle, unless another is set.
     Ref<RectTransform> Viewport() const;
     Ref<Scrollbar> HorizontalScrollbar() const { return m_Bars[0]; }
