@@ -9,6 +9,7 @@
 #include "staging/clips/animation/AliasAnimation.h"
 #include "ui2d/Ui2dTypes.h"
 #include "ui2d/input/GameInput.h"
+#include "ui2d/text/TelopTextMgr.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void RegisterRootTypes() {
 // None of them may rely on another before its own first frame.
 void CreateApplicationSingletons() {
     GameInput::OnBeforeSceneLoadRuntimeMethod();
+    TelopTextMgr::OnBeforeSceneLoadRuntimeMethod();
     GameArchive::OnBeforeSceneLoadRuntimeMethod();
     CardListDBMgr::OnBeforeSceneLoadRuntimeMethod();
     MasterCameraManager::OnBeforeSceneLoadRuntimeMethod();

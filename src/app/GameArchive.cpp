@@ -11,6 +11,7 @@
 #include "sound/backend/SoundSystemEngine.h"
 #include "sound/video/QelVideoMgr.h"
 #include "ui2d/overlays/Common2DMgr.h"
+#include "ui2d/text/LocalizationManager.h"
 
 using namespace QelEngineBase;
 using engine::NextFrame;
@@ -43,6 +44,7 @@ void GameArchive::Reflect(engine::Type<GameArchive>& type) {
     type.Field("m_UseFont", &GameArchive::m_UseFont);
     type.Field("m_UseLocalFontAsset", &GameArchive::m_UseLocalFontAsset);
     type.Field("m_MasterDataMgr", &GameArchive::m_MasterDataMgr);
+    type.Field("m_LocalizationManager", &GameArchive::m_LocalizationManager);
     type.Field("m_MobileSettingMgr", &GameArchive::m_MobileSettingMgr);
 }
 

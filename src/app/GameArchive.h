@@ -6,6 +6,7 @@
 #include "core/agent/QelSingletonAgent.h"
 
 class Common2DMgr;
+class LocalizationManager;
 
 namespace engine {
 class Font;
@@ -33,6 +34,7 @@ public:
     ::GameMgr& GameMgr() { return m_GameMgr; }
     /// Null until the common resources are loaded.
     engine::Ref<::Common2DMgr> Common2DMgr() const { return m_Common2DMgr; }
+    engine::Ref<LocalizationManager> LocalizationMgr() const { return m_LocalizationManager; }
     engine::Ref<::MobileSettingMgr> MobileSettingMgr() const { return m_MobileSettingMgr; }
 
     /// While it is set, each camera that draws leaves its picture in RenderTexList, under the Id of its Ref.
@@ -72,6 +74,7 @@ private:
     ::MasterDataMgr m_MasterDataMgr;
     ::GameMgr m_GameMgr;
     engine::Ref<::Common2DMgr> m_Common2DMgr;
+    engine::Ref<LocalizationManager> m_LocalizationManager;
     engine::Ref<::MobileSettingMgr> m_MobileSettingMgr;
 
     std::map<uint64_t, std::shared_ptr<engine::RenderTexture>> m_RenderTexList;

@@ -18,7 +18,8 @@ void ButtonEx::Reflect(engine::Type<ButtonEx>& type) {
 
 bool ButtonEx::IsSelectedEnd() {
     UpdateCrntAnimStateInfo();
-    return m_CurrentAnimInfo.IsName(m_SelectedClipName) && m_CurrentAnimInfo.normalizedTime >= m_DelaySec + 1.0f;
+    return m_CurrentAnimInfo.IsName(m_SelectedClipName) &&
+           m_CurrentAnimInfo.normalizedTime >= m_DelaySec + 1.0f;
 }
 
 void ButtonEx::ResetSelect() {
@@ -98,7 +99,8 @@ void ButtonEx::PlaySelected() {
 
 void ButtonEx::UpdateCrntAnimStateInfo() {
     const auto animator = GetComponent<Animator>();
-    if (animator && IsAnimated() && Node()->ActiveInHierarchy()) m_CurrentAnimInfo = animator->CurrentState(0);
+    if (animator && IsAnimated() && Node()->ActiveInHierarchy())
+        m_CurrentAnimInfo = animator->CurrentState(0);
 }
 
 void ButtonEx::AnimatorUpdate() {

@@ -15,7 +15,8 @@ void DropdownScroll::OnStart() {
     if (!m_Dropdown || !m_ScrollRect || !m_Viewport || !m_ContentArea || !m_ContentItem) return;
     const float hidden = m_ContentArea->Size().y - m_Viewport->Size().y;
     const float above = m_ContentItem->Size().y * static_cast<float>(m_Dropdown->Value());
-    m_ScrollRect->SetVerticalNormalizedPosition(hidden > 0.0f ? 1.0f - engine::Clamp01(above / hidden) : 1.0f);
+    m_ScrollRect->SetVerticalNormalizedPosition(hidden > 0.0f ? 1.0f - engine::Clamp01(above / hidden)
+                                                              : 1.0f);
 }
 
 void DropdownScrollBarAdjuster::OnStart() {

@@ -48,5 +48,6 @@ void SliderEx::OnWake() {
 void SliderEx::RefreshField() {
     if (!m_Slider || !m_ValueInputField) return;
     const bool whole = m_ValueInputField->GetContentType() == engine::InputField::ContentType::IntegerNumber;
-    m_ValueInputField->SetText(whole ? std::to_string(static_cast<int64_t>(value())) : fmt::format("{:.2f}", value()));
+    m_ValueInputField->SetText(whole ? std::to_string(static_cast<int64_t>(value()))
+                                     : fmt::format("{:.2f}", value()));
 }

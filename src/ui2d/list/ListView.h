@@ -24,7 +24,9 @@ public:
     void SetUpdateDelegate(UpdateNode delegate) { m_UpdateNode = std::move(delegate); }
     void SetUpdateAction(UpdateNode action) { m_UpdateAction = std::move(action); }
 
-    void SetContentRoot(const engine::Ref<engine::SceneNode>& contentObj) { m_ContentTransform = contentObj->GetRect(); }
+    void SetContentRoot(const engine::Ref<engine::SceneNode>& contentObj) {
+        m_ContentTransform = contentObj->GetRect();
+    }
     void SetNodeObj(engine::Ref<engine::SceneNode> nodeObj) { m_NodeObj = std::move(nodeObj); }
     void SetScrollRectObj(const engine::Ref<engine::SceneNode>& scrollRectObj) {
         m_ScrollRect = scrollRectObj->GetComponent<engine::ScrollView>();
@@ -33,8 +35,9 @@ public:
     int GetNodeNumInPage() const { return m_NodeNumInPage; }
 
     /// `nodeObj` is the items' template. Without `tabObj` the list has no tabs.
-    void Init(engine::SceneNode* contentObj, engine::SceneNode* /*scrollBarObj*/, engine::SceneNode* scrollRectObj,
-              engine::SceneNode* nodeObj, int nodeNumInPage, SharedTable nodeList, engine::SceneNode* tabObj) {
+    void Init(engine::SceneNode* contentObj, engine::SceneNode* /*scrollBarObj*/,
+              engine::SceneNode* scrollRectObj, engine::SceneNode* nodeObj, int nodeNumInPage,
+              SharedTable nodeList, engine::SceneNode* tabObj) {
         m_Node.InitNodeList(std::move(nodeList));
         SetContentRoot(contentObj);
         SetNodeObj(nodeObj);
@@ -53,7 +56,8 @@ public:
         UpdateScroll();
     }
 
-    /// Shows at the next Update. Returns whether the keys changed, in which case the list goes back to its top.
+    /// Shows at the next Update. Returns whether the keys changed, in which case the list goes back to its
+    /// top.
     bool UpdateList(SharedTable nodeList) {
         m_PosReset = m_Node.UpdateNodeList(std::move(nodeList));
         if (m_Tab) m_Tab->UpdateList(m_Node);
@@ -78,7 +82,8 @@ public:
             if (!IsListed(no) || GetNodeForDispNo(no)) Fill(*m_List[i], no);
         }
         FitContent(GetNodeCount());
-        if (scrollPosReset) SetScrollRectPostionRate(scrollReproduction && m_Tab ? m_Tab->GetScrollBackupPos() : 1.0f);
+        if (scrollPosReset)
+            SetScrollRectPostionRate(scrollReproduction && m_Tab ? m_Tab->GetScrollBackupPos() : 1.0f);
     }
 
     /// Returns the tab's id, or -1.
@@ -96,7 +101,9 @@ public:
     Entry GetNode(int key) const { return m_Node.GetNode(key); }
     bool ContainsKey(int key) const { return m_Node.ContainsKey(key); }
     /// Of the entries that are listed now.
-    int GetNodeCount() const { return !m_IsListVisible ? 0 : m_Tab ? m_Tab->GetSearchCount() : m_Node.GetCount(); }
+    int GetNodeCount() const {
+        return !m_IsListVisible ? 0 : m_Tab ? m_Tab->GetSearchCount() : m_Node.GetCount();
+    }
     int GetDispNum() const { return std::min(GetNodeCount(), m_NodeNumInPage); }
 
     void SetListVisible(bool visible) {
@@ -113,7 +120,9 @@ private:
     bool HasTabs() const {
         if (m_Tab) return true;
         engine::Log::Error(
-            "m_TabがNULLです。ListViewControllerを継承したクラスのinspector上でTabObjectを設定しているか確認してください");
+            "m_"
+            "TabがNULLです。ListViewControllerを継承したクラスのinspector上でTabObjectを設定しているか確認し"
+            "てください");
         return false;
     }
 
@@ -171,7 +180,8 @@ private:
 
     void Place(engine::SceneNode& item, int no) const {
         const float distance = _itemScale * static_cast<float>(no);
-        item.GetRect()->SetAnchoredPosition(IsHorizontal() ? engine::Vector2(distance, 0) : engine::Vector2(0, -distance));
+        item.GetRect()->SetAnchoredPosition(IsHorizontal() ? engine::Vector2(distance, 0)
+                                                           : engine::Vector2(0, -distance));
     }
 
     void Fill(engine::SceneNode& item, int no) const {
@@ -180,7 +190,8 @@ private:
     }
 
     void FitContent(int entries) const {
-        m_ContentTransform->SetSizeDelta({m_ContentTransform->SizeDelta().x, _itemScale * static_cast<float>(entries)});
+        m_ContentTransform->SetSizeDelta(
+            {m_ContentTransform->SizeDelta().x, _itemScale * static_cast<float>(entries)});
     }
 
     ListViewNode<T> m_Node;

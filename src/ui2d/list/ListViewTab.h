@@ -27,7 +27,8 @@ public:
         if (m_SelectTabId >= 0) m_ScrollPosBackupList[m_SelectTabId] = {scrollPos, GetSearchCount()};
         m_SelectTabId = id;
         UpdateList(list);
-        return m_ScrollPosBackupList.contains(id) && m_ScrollPosBackupList[id].searchCount == GetSearchCount();
+        return m_ScrollPosBackupList.contains(id) &&
+               m_ScrollPosBackupList[id].searchCount == GetSearchCount();
     }
 
     void UpdateList(const ListViewNode<T>& list) {
@@ -49,7 +50,8 @@ public:
     }
 
     float GetScrollBackupPos() const {
-        if (m_ScrollPosBackupList.contains(m_SelectTabId)) return m_ScrollPosBackupList.at(m_SelectTabId).scrollPos;
+        if (m_ScrollPosBackupList.contains(m_SelectTabId))
+            return m_ScrollPosBackupList.at(m_SelectTabId).scrollPos;
         ReportUnknown(m_SelectTabId, engine::LogLevel::Warning);
         return 1.0f;
     }

@@ -6,7 +6,8 @@
 #include "engine/ui/Graphic.h"
 
 /// A textured polygon of five vertices, for an outside renderer to fill in. The setters only collect changes;
-/// Draw hands them to the canvas. The order, blend and stencil values are kept for that renderer and not used.
+/// Draw hands them to the canvas. The order, blend and stencil values are kept for that renderer and not
+/// used.
 class CropImage : public engine::Graphic {
 public:
     static constexpr int VERTEX_NUM = 5;

@@ -24,7 +24,8 @@ void SymmetricImage::PopulateCopies(engine::MeshBuilder& mesh, Vector2 start, in
         std::array<engine::UiVertex, 4> quad;
         for (size_t i = 0; i < quad.size(); ++i) {
             quad[i] = {{area.Min() + corners[i] * area.Size(), 0.0f}, GetColor().ToBytes(), uv[i]};
-            for (int quarter = 0; quarter < 4 / copies; ++quarter) corners[i] = {corners[i].y, 1.0f - corners[i].x};
+            for (int quarter = 0; quarter < 4 / copies; ++quarter)
+                corners[i] = {corners[i].y, 1.0f - corners[i].x};
         }
         mesh.AddQuad(quad);
     }

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 
-/// Draws its sprite several times, each copy turned further about the rectangle's centre. The image's kind, fill
-/// and aspect settings have no effect.
+/// Draws its sprite several times, each copy turned further about the rectangle's centre. The image's kind,
+/// fill and aspect settings have no effect.
 class SymmetricImage : public engine::Image {
 protected:
     /// The first copy lies upright, from `start` to the top right corner; the others follow clockwise.

@@ -41,7 +41,9 @@ void CommonNumberScript::Align(int unusedPositions, LayoutType layoutType) {
     engine::SceneNode* row = m_Num[0] ? m_Num[0]->Node()->Parent().Get() : nullptr;
     if (!row) return;
     if (!m_Default) m_Default = row->LocalPosition();
-    const int step = layoutType == LayoutType::_LEFT ? m_FontSize : layoutType == LayoutType::_CENTER ? m_FontSize / 2 : 0;
+    const int step = layoutType == LayoutType::_LEFT     ? m_FontSize
+                     : layoutType == LayoutType::_CENTER ? m_FontSize / 2
+                                                         : 0;
     row->SetLocalPosition(*m_Default - engine::kRight * static_cast<float>(unusedPositions * step));
 }
 
@@ -52,5 +54,6 @@ void UIImageNumber::Reflect(engine::Type<UIImageNumber>& type) {
 
 void UIImageNumber::Set(int num, bool fillZero, bool alwaysActivate) {
     m_Number = num;
-    CommonUtil::SetNumberSprites(std::abs(int64_t{num}), m_DigitImages, m_NumberSprites, fillZero, alwaysActivate);
+    CommonUtil::SetNumberSprites(std::abs(int64_t{num}), m_DigitImages, m_NumberSprites, fillZero,
+                                 alwaysActivate);
 }

@@ -16,7 +16,8 @@ void NumberGroup::Reflect(engine::Type<NumberGroup>& type) {
 
 void NumberGroup::SetNumber(int64_t number, int _decimal, bool _bQuestion, bool _bPercent) {
     if (!m_NumberTextures) {
-        return engine::Log::Error("数字のテクスチャが設定されていません！ SetTexture() 関数で設定してから使用してください");
+        return engine::Log::Error(
+            "数字のテクスチャが設定されていません！ SetTexture() 関数で設定してから使用してください");
     }
     const INumberTextures& glyphs = *m_NumberTextures;
     const INumberTextures::Glyph mask = _bQuestion ? glyphs._question() : nullptr;
@@ -25,7 +26,8 @@ void NumberGroup::SetNumber(int64_t number, int _decimal, bool _bQuestion, bool 
     bool minusPending = number < 0;
     int digit = _bPercent ? -1 : 0;
     for (const ImageObject& position : m_DigitImageList) {
-        INumberTextures::Glyph glyph = digit < 0 ? glyphs._percent() : glyphs.Item(static_cast<int>(rest % 10));
+        INumberTextures::Glyph glyph =
+            digit < 0 ? glyphs._percent() : glyphs.Item(static_cast<int>(rest % 10));
         bool shown = true;
         if (digit >= 0) {
             if (m_FillType == FillType::ZeroFilled) {

@@ -31,9 +31,11 @@ public:
 
     static void Reflect(engine::Type<NumberGroup>& type);
 
-    void SetTexture(std::shared_ptr<const INumberTextures> textures) { m_NumberTextures = std::move(textures); }
-    /// The last `_decimal` digits are a fraction, so zeros fill up to the one before it. `_bQuestion` hides the
-    /// number behind question marks.
+    void SetTexture(std::shared_ptr<const INumberTextures> textures) {
+        m_NumberTextures = std::move(textures);
+    }
+    /// The last `_decimal` digits are a fraction, so zeros fill up to the one before it. `_bQuestion` hides
+    /// the number behind question marks.
     void SetNumber(int64_t number, int _decimal = 0, bool _bQuestion = false, bool _bPercent = false);
 
     // Each setter shows the number again, without the three options.

@@ -37,10 +37,12 @@ class StoredNumberTextures : public INumberTextures {
 public:
     void ReadData(const engine::Data& data, engine::LoadContext& context) {
         const std::initializer_list<std::string_view> keys = {
-            "m_0", "m_1", "m_2", "m_3", "m_4", "m_5", "m_6", "m_7", "m_8", "m_9", "m_minus", "m_question", "m_percent"};
+            "m_0", "m_1", "m_2", "m_3",     "m_4",        "m_5",      "m_6",
+            "m_7", "m_8", "m_9", "m_minus", "m_question", "m_percent"};
         data.AllowOnly(keys);
         for (int i = 0; i < Length(); ++i) {
-            m_Numbers[i] = ToGlyph(engine::ReadAs<std::shared_ptr<Picture>>(data.Optional(keys.begin()[i]), context));
+            m_Numbers[i] =
+                ToGlyph(engine::ReadAs<std::shared_ptr<Picture>>(data.Optional(keys.begin()[i]), context));
         }
     }
 

@@ -32,7 +32,8 @@ void CmnTextRubi2D::SetMainText(const std::string& message) {
     if (m_cache_MessageTxt) m_cache_MessageTxt->SetText(message);
 }
 
-void CmnTextRubi2D::SetRubiInfo(const TextRubiManager::RUBI_INFO& RubiInfo, int index, const Text* GUIStyleRubi) {
+void CmnTextRubi2D::SetRubiInfo(const TextRubiManager::RUBI_INFO& RubiInfo, int index,
+                                const Text* GUIStyleRubi) {
     Text* label = RubiLabel(index);
     if (!label) return;
     label->SetEnabled(RubiInfo.m_Flag);
@@ -70,5 +71,6 @@ void CmnTextRubi2D::OnWake() {
         return node ? node->GetComponent<Text>() : nullptr;
     };
     m_cache_MessageTxt = find("MainText");
-    for (size_t i = 0; i < m_cache_RubiTxt.size(); ++i) m_cache_RubiTxt[i] = find("RubiText" + std::to_string(i));
+    for (size_t i = 0; i < m_cache_RubiTxt.size(); ++i)
+        m_cache_RubiTxt[i] = find("RubiText" + std::to_string(i));
 }

@@ -7,8 +7,8 @@ namespace engine {
 class Font;
 }
 
-/// The labels that a TextRubiManager fills: the plain texts "MainText" and "RubiText0" to "RubiText7" below it.
-/// It stays in its In job until Out.
+/// The labels that a TextRubiManager fills: the plain texts "MainText" and "RubiText0" to "RubiText7" below
+/// it. It stays in its In job until Out.
 class CmnTextRubi2D : public Base2D {
 public:
     static void Reflect(engine::Type<CmnTextRubi2D>& type);

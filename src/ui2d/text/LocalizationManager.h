@@ -45,14 +45,17 @@ public:
 
     static void Reflect(engine::Type<LocalizationManager>& type);
 
-    LANGUAGE_CODE Language() const { return m_LocalizationTable ? m_LocalizationTable->Code() : LANGUAGE_CODE::ja; }
+    LANGUAGE_CODE Language() const {
+        return m_LocalizationTable ? m_LocalizationTable->Code() : LANGUAGE_CODE::ja;
+    }
     /// Nothing, with an error logged, unless the key has an entry of that type.
     std::optional<std::string> GetText(std::string_view key) const;
     std::optional<SpritePath> GetImagePath(std::string_view key) const;
 
 private:
     void OnWake() override;
-    const LocalizationTable::Param* Find(std::string_view key, LOCALIZATION_TYPE type, const char* caller) const;
+    const LocalizationTable::Param* Find(std::string_view key, LOCALIZATION_TYPE type,
+                                         const char* caller) const;
 
     std::shared_ptr<LocalizationTable> m_LocalizationTable;
     std::map<std::string, LocalizationTable::Param, std::less<>> m_TempLocalizationList;

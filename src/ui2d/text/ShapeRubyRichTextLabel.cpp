@@ -13,9 +13,9 @@ constexpr float kMaxWidthAdjust = 50.0f;
 
 }  // namespace
 
-ShapeRubyRichTextLabel::TextParam::TextParam(std::string text, bool isAutoSizeEnable, float sizeMin, float sizeMax,
-                                             float widthAdjust, float lineSpaceAdjust, float charaSpace,
-                                             float wordSpace)
+ShapeRubyRichTextLabel::TextParam::TextParam(std::string text, bool isAutoSizeEnable, float sizeMin,
+                                             float sizeMax, float widthAdjust, float lineSpaceAdjust,
+                                             float charaSpace, float wordSpace)
     : m_Text(std::move(text)),
       m_IsAutoSizeEnable(isAutoSizeEnable),
       m_SizeMin(sizeMin),
@@ -70,8 +70,9 @@ void ShapeRubyRichTextLabel::SetText(const std::string& text) {
         "（パラメータ設定は可）StackOverFlowします。</color>");
 }
 
-void ShapeRubyRichTextLabel::SetText(const std::string& text, bool isAutoSizeEnable, float sizeMin, float sizeMax,
-                                     float widthAdjust, float lineSpaceAdjust, float charaSpace, float wordSpace) {
+void ShapeRubyRichTextLabel::SetText(const std::string& text, bool isAutoSizeEnable, float sizeMin,
+                                     float sizeMax, float widthAdjust, float lineSpaceAdjust,
+                                     float charaSpace, float wordSpace) {
     SetParam(isAutoSizeEnable, sizeMin, sizeMax, widthAdjust, lineSpaceAdjust, charaSpace, wordSpace);
     SetText(text);
 }

@@ -30,12 +30,12 @@ public:
     static void Reflect(engine::Type<ShapeRubyRichTextLabel>& type);
 
     engine::Ref<engine::RubyLabel> GetRubyRichTextLabel() const { return m_RubyRichTextLabel; }
-    void SetParam(bool isAutoSizeEnable, float sizeMin, float sizeMax, float widthAdjust, float lineSpaceAdjust,
-                  float charaSpace, float wordSpace);
+    void SetParam(bool isAutoSizeEnable, float sizeMin, float sizeMax, float widthAdjust,
+                  float lineSpaceAdjust, float charaSpace, float wordSpace);
     /// On an inactive node the text is refused with a warning, but the shape still applies.
     void SetText(const std::string& text);
-    void SetText(const std::string& text, bool isAutoSizeEnable, float sizeMin, float sizeMax, float widthAdjust,
-                 float lineSpaceAdjust, float charaSpace, float wordSpace);
+    void SetText(const std::string& text, bool isAutoSizeEnable, float sizeMin, float sizeMax,
+                 float widthAdjust, float lineSpaceAdjust, float charaSpace, float wordSpace);
     void SetText(const TextParam& p);
     void ForceMeshUpdate();
 

@@ -10,7 +10,8 @@ void ShapedLabelBase::OnWake() {
 bool ShapedLabelBase::AcceptsText() const {
     if (Node()->ActiveInHierarchy()) return true;
     engine::Log::Warning(
-        "<color=red>自身と親オブジェクトをアクティブにしてからSetTextをしてください。StackOverFlowします。</color>");
+        "<color=red>自身と親オブジェクトをアクティブにしてからSetTextをしてください。StackOverFlowします。</"
+        "color>");
     return false;
 }
 

@@ -11,7 +11,9 @@ class Text;
 class TelopTextMgr : public QelEngineBase::QelSingletonAgent<TelopTextMgr> {
 public:
     static void Reflect(engine::Type<TelopTextMgr>& type);
-    static void OnBeforeSceneLoadRuntimeMethod() { InitializeOnBeforeSceneLoad("Templates/Telop/TelopTextMgr"); }
+    static void OnBeforeSceneLoadRuntimeMethod() {
+        InitializeOnBeforeSceneLoad("Templates/Telop/TelopTextMgr");
+    }
 
     void SetTelopText(const std::string& telop_text);
     void SetEnableTelopText(bool bEnable);

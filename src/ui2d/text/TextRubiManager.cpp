@@ -28,7 +28,8 @@ std::u16string WithoutTags(std::u16string text) {
 
 /// Where the "|" and the "}" of an annotation stand.
 struct Reading {
-    Reading(const std::u16string& text, size_t base) : bar(text.find(u'|', base)), close(text.find(u'}', bar)) {}
+    Reading(const std::u16string& text, size_t base)
+        : bar(text.find(u'|', base)), close(text.find(u'}', bar)) {}
 
     bool Exists() const { return close != kNowhere; }
     void EraseFrom(std::u16string& text) const { text.erase(bar, close - bar + 1); }
@@ -53,8 +54,9 @@ float ShareOf(float room, Alignment alignment) {
 
 }  // namespace
 
-void TextRubiManager::SetRubiTextSetting(CmnTextRubi2D& MessageWindowComponent, std::optional<std::string_view> TextMes,
-                                         HALIGMENT HCenter, VALIGMENT VCenter, bool y_size_ctrl) {
+void TextRubiManager::SetRubiTextSetting(CmnTextRubi2D& MessageWindowComponent,
+                                         std::optional<std::string_view> TextMes, HALIGMENT HCenter,
+                                         VALIGMENT VCenter, bool y_size_ctrl) {
     CmnTextRubi2D& window = MessageWindowComponent;
     ResetRubiInfo();
     SetFontSize(window.GetMainFontSize());
@@ -132,8 +134,8 @@ std::vector<TextRubiManager::FONT_SIZE_CHANGE> TextRubiManager::SizeRanges() con
     std::vector<FONT_SIZE_CHANGE> ranges;
     for (size_t start = 0; (start = m_BaseText.find(kTag, start)) != kNowhere; start += kTag.size()) {
         const size_t number = start + kTag.size();
-        const auto size =
-            engine::ParseNumber<int>(engine::ToUtf8(m_BaseText.substr(number, m_BaseText.find(u'>', number) - number)));
+        const auto size = engine::ParseNumber<int>(
+            engine::ToUtf8(m_BaseText.substr(number, m_BaseText.find(u'>', number) - number)));
         const size_t end = m_BaseText.find(u"</size>", number);
         if (!size || end == kNowhere) break;
         ranges.push_back({start, end, *size});

@@ -12,8 +12,8 @@ namespace engine {
 class Text;
 }
 
-/// Lays out a text in which "{Rbase|reading}" marks a reading, in a CmnTextRubi2D. It places the readings by a
-/// simple model of the main label: every line holds the same number of characters.
+/// Lays out a text in which "{Rbase|reading}" marks a reading, in a CmnTextRubi2D. It places the readings by
+/// a simple model of the main label: every line holds the same number of characters.
 class TextRubiManager {
 public:
     static constexpr int RUBI_NUM = 8;
@@ -24,9 +24,10 @@ public:
     struct RUBI_INFO {
         bool m_Flag = false;  ///< In use.
         std::string m_Str;
-        engine::Vector2 m_Pos{0.0f};  ///< Of the base: from the main label's left edge, and negative downwards.
-        float m_SrcWidth = 0.0f;      ///< The base, as measured.
-        float m_DstWidth = 0.0f;      ///< The reading, at the main font size.
+        engine::Vector2 m_Pos{
+            0.0f};                ///< Of the base: from the main label's left edge, and negative downwards.
+        float m_SrcWidth = 0.0f;  ///< The base, as measured.
+        float m_DstWidth = 0.0f;  ///< The reading, at the main font size.
     };
 
     /// With `y_size_ctrl`, a reading inside "<size=N>" moves with that size.
