@@ -70,6 +70,33 @@ bool IsWebAddress(std::string_view address) {
     return start.starts_with("http://") || start.starts_with("https://");
 }
 
+std::string ResolveAddress(const std::string& base, const std::string& reference) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0);
+    const std::string target = ReplaceAll(Trim(reference), " ", "%20");
+    // libcurl would take "mailto:a" for a relative name.
+    const size_t mark = target.find_first_of(":/?#");
+    if (mark != target.npos && target[mark] == ':' && !IsWebAddress(target)) return {};
+    if (target.starts_with('#')) return base.substr(0, base.find('#')) + target;
+
+    char* whole = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, target.c_str(), 0) != CURLUE_OK) return {};
+    if (curl_url_get(url.get(), CURLUPART_URL, &whole, 0) != CURLUE_OK) return {};
+    std::string address = whole;
+    curl_free(whole);
+    return address;
+}
+
+std::string EncodePath(std::string_view path) {
+    constexpr std::string_view kPlainMarks = "/-._~";
+    std::string encoded;
+    for (const unsigned char c : path) {
+        const bool plain = (c < 0x80 && std::isalnum(c)) || kPlainMarks.find(c) != kPlainMarks.npos;
+        encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
+    }
+    return encoded;
+}
+
 bool IsLoopbackAddress(const std::string& address) {
     const std::string host = HostOf(address);
     in_addr number{};

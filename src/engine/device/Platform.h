@@ -11,6 +11,10 @@ namespace engine {
 bool IsWebAddress(std::string_view address);
 /// A web address on this machine.
 bool IsLoopbackAddress(const std::string& address);
+/// Where a link on the page at `base` leads. Empty when that cannot be told, or is no web address.
+std::string ResolveAddress(const std::string& base, const std::string& reference);
+/// Percent-encodes a relative file name for an address. Slashes stay.
+std::string EncodePath(std::string_view path);
 
 /// What the operating system does for the application. Replacements last as long as the engine.
 class Platform {

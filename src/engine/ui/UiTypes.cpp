@@ -16,6 +16,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/web/WebSurface.h"
+#include "engine/ui/web/WebView.h"
 
 namespace engine {
 
@@ -26,6 +28,7 @@ void RegisterUiTypes() {
                   EventTrigger>();
     RegisterTypes<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup,
                   GridLayoutGroup>();
+    RegisterTypes<WebView, WebSurface>();
 
     const auto buildFont = [](AssetFile& file, std::any&) -> AssetList {
         return {std::make_shared<Font>(std::move(file.bytes))};

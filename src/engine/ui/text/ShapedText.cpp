@@ -15,14 +15,6 @@ bool IsJapanese(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (before == U' ') return after != U' ';
-    if (kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
-    if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
-    const bool afterHyphen = before == U'-' && after >= U'A';
-    return afterHyphen || IsJapanese(before) || IsJapanese(after);
-}
-
 /// The face that has a character, and whether its glyph must be thickened.
 std::pair<const FontFace*, bool> ChooseFace(char32_t character, bool bold, const TextStyle& style) {
     const FontFace& own = (style.font ? style.font : bold ? Font::DefaultBold() : Font::Default())->Face();
@@ -47,6 +39,14 @@ std::vector<ShapedText::Glyph> ShapeRuns(std::u32string_view text, const TextSty
 }
 
 }  // namespace
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (before == U' ') return after != U' ';
+    if (kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
+    if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
+    const bool afterHyphen = before == U'-' && after >= U'A';
+    return afterHyphen || IsJapanese(before) || IsJapanese(after);
+}
 
 ShapedText::ShapedText(std::string_view source, const TextStyle& style) : markup(source, style) {
     const std::u32string& text = markup.characters;

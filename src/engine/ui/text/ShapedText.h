@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Whether a line may end between these two characters.
+bool MayBreakBetween(char32_t before, char32_t after);
+
 /// A text's glyphs, whatever its size and the room that it gets. This is the costly step of setting it.
 struct ShapedText {
     struct Glyph : ShapedGlyph {
