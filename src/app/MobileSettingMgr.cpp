@@ -123,6 +123,18 @@ int MobileSettingMgr::GetConvertPatchVersion(std::string_view text) {
     return VersionGroup(version, 2);
 }
 
+void MobileSettingMgr::ReadBootFile(std::string_view text) {
+    std::u32string characters = engine::ToUtf32(text);
+    std::erase_if(characters, [](char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; });
+    const auto read = [&](std::string_view key, size_t length, std::string& value) {
+        const size_t tag = characters.find(engine::ToUtf32(key));
+        if (tag == characters.npos || characters.size() < tag + key.size() + length) return;
+        value = engine::ToUtf8(characters.substr(tag + key.size(), length));
+    };
+    read(KEY_APP_VERSION, DIGIT_APP_VERSION, m_AppVersion);
+    read(KEY_INFO_MODIFIED, DIGIT_INFO_MODIFIED, m_InfoModified);
+}
+
 bool MobileSettingMgr::AgreeTerms() {
     return WriteFlag(TERMS_AGREE_FILE_NAME, "");
 }

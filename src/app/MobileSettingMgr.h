@@ -75,6 +75,8 @@ public:
     /// Downloaded content of this application's version has the last word.
     static int GetConvertPatchVersion(std::string_view text = {});
 
+    /// Takes the two values from the text of the boot file. One that is missing or cut short stays as it was.
+    void ReadBootFile(std::string_view text);
     void SetAppVersion(std::string ver) { m_AppVersion = std::move(ver); }
     void SetInfoModified(std::string mod) { m_InfoModified = std::move(mod); }
     /// Whether the store has a newer application.

@@ -64,6 +64,21 @@ void WriteWebPictures(tools::Generator& out, const GameTable& game, const Illust
     offer("icon", tools::ReadSource(out.Assets() / "resources/UI/ui_app_icon.svg"));
 }
 
+/// The title and the download come before any bundle, so they get copies of the pictures that they name.
+void WriteTitlePictures(tools::Generator& out, const GameTable& game, const Illustrator& illustrator) {
+    const std::string scenes = tools::ReadSource(out.Assets() / "resources/Scenes/SceneTitleMobile.engine.yaml") + tools::ReadSource(out.Assets() / "resources/Scenes/SceneDownload.engine.yaml");
+    for (const Card& card : game.cards) {
+        const std::string name = "Title/title_card_" + card.code;
+        if (scenes.find(name) == std::string::npos) continue;
+        out.Write("resources/" + name + ".svg", illustrator.CardFront(card).Svg(kWebScale));
+    }
+    for (const Hero& hero : game.heroes) {
+        const std::string name = "Title/title_knight_" + hero.id + ".png";
+        if (scenes.find(name) == std::string::npos) continue;
+        out.Write("resources/" + name, tools::ReadSource(out.OutputOf("portraits") / "figures" / (hero.id + ".png")));
+    }
+}
+
 void WritePrints(tools::Generator& out, const GameTable& game, const Illustrator& illustrator) {
     const auto writeView = [&](const Series& series, const std::string& code) {
         const Picture view = illustrator.CameraView(series, code);
@@ -79,6 +94,7 @@ void Generate(tools::Generator& out) {
     const GameTable game = GameTable::Load(out.Assets());
     const Illustrator illustrator(game, out.Assets(), out.OutputOf("portraits") / "figures");
     WriteScreenPictures(out, game, illustrator);
+    WriteTitlePictures(out, game, illustrator);
     WriteWebPictures(out, game, illustrator);
     WritePrints(out, game, illustrator);
 }

@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <numeric>
+#include <utility>
 
 #include "engine/base/Text.h"
 #include "engine/device/Platform.h"
