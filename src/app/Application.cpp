@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/FlowTypes.h"
 #include "app/GameArchive.h"
 #include "cards/CardTypes.h"
 #include "cards/database/CardListDBMgr.h"
@@ -33,6 +34,7 @@ void RegisterApplicationTypes() {
     RegisterFrameworkTypes();
     RegisterUi2dTypes();
     RegisterRootTypes();
+    RegisterFlowTypes();
     RegisterCardTypes();
     RegisterPresentationTypes();
     engine::RegisterTypes<AliasAnimation>();

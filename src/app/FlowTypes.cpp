@@ -10,7 +10,8 @@
 
 void RegisterFlowTypes() {
     engine::RegisterTypes<FlowPowerOn, FlowPowerOnObjectBinder, FlowStartup, FlowStartupObjectBinder>();
-    engine::RegisterTypes<FlowTitleMobile, FlowTitleMobileObjectBinder, FlowDownload, FlowDownloadObjectBinder>();
+    engine::RegisterTypes<FlowTitleMobile, FlowTitleMobileObjectBinder, FlowDownload,
+                          FlowDownloadObjectBinder>();
     engine::RegisterTypes<FlowShutdown, FlowShutdownObjectBinder>();
     engine::RegisterTypes<UIWebViewPanel, CmnWebViewScript, InfomationScript>();
 }

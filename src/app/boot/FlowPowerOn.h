@@ -12,7 +12,15 @@ public:
     FlowPowerOnObjectBinder() : ObjectBinder(NUM) {}
 };
 
-enum class FlowPowerOnJob { INIT, LOAD, LOAD_WAIT, LOCAL_RESOURCE_LOAD, LOCAL_RESOURCE_LOAD_WAIT, END, END_WAIT };
+enum class FlowPowerOnJob {
+    INIT,
+    LOAD,
+    LOAD_WAIT,
+    LOCAL_RESOURCE_LOAD,
+    LOCAL_RESOURCE_LOAD_WAIT,
+    END,
+    END_WAIT
+};
 
 /// The first scene. It has the common resources loaded, and goes on to the title.
 class FlowPowerOn : public FlowBase<FlowPowerOnJob> {

@@ -44,9 +44,7 @@ void FlowShutdown::FlowJob(JOBNO Jobno) {
         case JOBNO::STOP_DISPENSER:
             if (!IsBlinkVisible()) SetMessage("");
             return ChangeJob(JOBNO::STOP_NET);
-        case JOBNO::STOP_NET:
-            SetMessage(IsBlinkVisible() ? "通信中" : "");
-            return ChangeJob(JOBNO::STOP_LIB);
+        case JOBNO::STOP_NET: SetMessage(IsBlinkVisible() ? "通信中" : ""); return ChangeJob(JOBNO::STOP_LIB);
         case JOBNO::STOP_LIB:
             SetMessage(IsBlinkVisible() ? "Shutdown" : "");
             if (QelPackageLoader::I()->IsBusy() || QelAssetLoaderManager::I()->IsLoading()) return;
@@ -67,7 +65,8 @@ void FlowShutdown::FlowUpdate() {
 
 void FlowShutdown::CountDown() {
     m_ShutdownTimer = std::max(m_ShutdownTimer - engine::FrameClock::UnscaledDelta(), 0.0f);
-    SetMessage(engine::ReplaceAll(m_ShutdownMessage, "{Time}", std::to_string(static_cast<int>(m_ShutdownTimer))));
+    SetMessage(
+        engine::ReplaceAll(m_ShutdownMessage, "{Time}", std::to_string(static_cast<int>(m_ShutdownTimer))));
     if (m_ShutdownTimer == 0.0f) ChangeJob(JOBNO::STOP_DISPENSER);
 }
 

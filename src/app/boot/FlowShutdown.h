@@ -8,7 +8,17 @@ public:
     FlowShutdownObjectBinder() : ObjectBinder(NUM) {}
 };
 
-enum class FlowShutdownJob { INIT, LOAD, LOAD_WAIT, TIME_COUNT, STOP_DISPENSER, STOP_NET, STOP_LIB, END, END_WAIT };
+enum class FlowShutdownJob {
+    INIT,
+    LOAD,
+    LOAD_WAIT,
+    TIME_COUNT,
+    STOP_DISPENSER,
+    STOP_NET,
+    STOP_LIB,
+    END,
+    END_WAIT
+};
 
 /// An orderly stop: it counts down, lets the loaders finish and destroys the application's root. The process
 /// goes on until its window is closed.

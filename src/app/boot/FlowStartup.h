@@ -39,7 +39,18 @@ class FlowStartup : public FlowBase<FlowStartupJob> {
 public:
     static constexpr float SELF_CHECK_RESULT_TIME = 3.0f;  ///< Seconds.
 
-    enum class SELF_CHECK_TYPE { IO, BACKUP, DISPENSER, CODE_READER, IC, COIN_JAM, NETWORK, UPDATER, MACHINE_NUMBER, NUM };
+    enum class SELF_CHECK_TYPE {
+        IO,
+        BACKUP,
+        DISPENSER,
+        CODE_READER,
+        IC,
+        COIN_JAM,
+        NETWORK,
+        UPDATER,
+        MACHINE_NUMBER,
+        NUM
+    };
 
     struct SelfCheckItem {
         enum class STATUS { NONE, CHECK, OK, NG, UNUSE };

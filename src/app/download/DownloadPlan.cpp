@@ -23,7 +23,8 @@ void WriteList(const std::filesystem::path& path, const List& list) {
 }
 
 std::optional<uint32_t> ForcedVersion(const DownloadPlan::ForcedList& list, int fat_no) {
-    const auto found = std::ranges::find(list.pDataList, fat_no, &QelBaseFile::FAT_FORCE_UPDATE_INFO_DATA::FatIdx);
+    const auto found =
+        std::ranges::find(list.pDataList, fat_no, &QelBaseFile::FAT_FORCE_UPDATE_INFO_DATA::FatIdx);
     return found == list.pDataList.end() ? std::nullopt : std::optional(found->Ver);
 }
 
@@ -56,7 +57,8 @@ DownloadPlan::DownloadPlan(std::string_view revisionText, std::string_view force
 
 void DownloadPlan::LeaveOutUnnamed(const std::vector<std::string>& fileNames) {
     auto& entries = m_ServerList.pDataList;
-    entries.resize(std::min({entries.size(), fileNames.size(), static_cast<size_t>(FAT_DEF::FILE_TOTAL_MAX) + 1}));
+    entries.resize(
+        std::min({entries.size(), fileNames.size(), static_cast<size_t>(FAT_DEF::FILE_TOTAL_MAX) + 1}));
     for (size_t fat_no = 0; fat_no < entries.size(); ++fat_no) {
         if (fileNames[fat_no].empty()) entries[fat_no] = {};
     }

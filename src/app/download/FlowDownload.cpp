@@ -17,8 +17,8 @@
 #include "presentation/camera/MasterCameraManager.h"
 #include "sound/SoundManager.h"
 #include "ui2d/display/Cmn2DScript.h"
-#include "ui2d/overlays/Common2DMgr.h"
 #include "ui2d/layers/QelPipelineCameraUtil.h"
+#include "ui2d/overlays/Common2DMgr.h"
 #include "ui2d/text/RichTextLabel_Extensions.h"
 #include "util/system/Storage.h"
 
@@ -37,14 +37,16 @@ constexpr float kPollInterval = 0.1f;
 
 constexpr int64_t kMegabyte = 1 << 20;
 constexpr std::string_view kSizeBlank = "ｘｘｘMB";
-constexpr const char* kServerLists[] = {DownloadPlan::ConvertedFatFileInfoFileName, DownloadPlan::ForceDownloadFileListName};
+constexpr const char* kServerLists[] = {DownloadPlan::ConvertedFatFileInfoFileName,
+                                        DownloadPlan::ForceDownloadFileListName};
 
 Common2DMgr& Overlays() {
     return *GameArchive::I()->Common2DMgr();
 }
 
 std::string ServerAddress() {
-    return fmt::format("{}{}/Android/", engine::Settings::Get("CONTENT_SERVER_ROOT"), MobileSettingMgr::APP_VERSION);
+    return fmt::format("{}{}/Android/", engine::Settings::Get("CONTENT_SERVER_ROOT"),
+                       MobileSettingMgr::APP_VERSION);
 }
 
 fs::path SavePath() {
@@ -65,7 +67,8 @@ const engine::Bytes& BodyOf(const WebRequest& request) {
 }
 
 void PrepareFolder() {
-    if (!MobileSettingMgr::DeleteDLSuccessFile()) throw std::runtime_error("the old content is still on record");
+    if (!MobileSettingMgr::DeleteDLSuccessFile())
+        throw std::runtime_error("the old content is still on record");
     Log::Info("Exists Directory:{}", SavePath().string());
     if (fs::create_directories(SavePath())) Log::Info("Create Assets Directory");
 }
@@ -74,7 +77,8 @@ void PrepareFolder() {
 std::unique_ptr<WebRequest> Fetch(const DownloadPlan::File& file) {
     const fs::path path = SavePath() / file.name;
     fs::create_directories(path.parent_path());
-    return WebRequest::Get(ServerAddress() + "Android/" + engine::EncodePath(file.name), {.file = path, .exactSize = file.size});
+    return WebRequest::Get(ServerAddress() + "Android/" + engine::EncodePath(file.name),
+                           {.file = path, .exactSize = file.size});
 }
 
 }  // namespace
@@ -114,10 +118,12 @@ void FlowDownload::FlowJob(JOBNO Jobno) {
             return ChangeJob(JOBNO::LOAD_WAIT);
         case JOBNO::LOAD_WAIT:
             if (FadeMgr::IsFadeRun(FadeMgr::PRIO::_ALL)) return;
-            m_DownloadEnd = MasteringToolSetting::Mode != MasteringToolSetting::MASTERING_MODE::DOWNLOAD_RESOURCE;
+            m_DownloadEnd =
+                MasteringToolSetting::Mode != MasteringToolSetting::MASTERING_MODE::DOWNLOAD_RESOURCE;
             return ChangeJob(m_DownloadEnd ? JOBNO::DOWNLOAD_END : JOBNO::ONLINE_CHECK);
         case JOBNO::ONLINE_CHECK:
-            return ChangeJob(engine::Platform::IsNetworkReachable() ? JOBNO::DOWNLOAD_INIT : JOBNO::DOWNLOAD_ERROR);
+            return ChangeJob(engine::Platform::IsNetworkReachable() ? JOBNO::DOWNLOAD_INIT
+                                                                    : JOBNO::DOWNLOAD_ERROR);
         case JOBNO::DOWNLOAD_INIT:
             m_isDownloadStart = false;
             // The job changes first, because the routine may fail within its first step.
@@ -216,8 +222,9 @@ engine::Routine FlowDownload::LoadAssetPackCoroutine() {
 
 void FlowDownload::AskToConfirm(int64_t totalSize) {
     if (m_DownloadText) {
-        const std::string text = engine::ReplaceAll(m_ConfirmText, kSizeBlank, ConvertToMBStrForSize(totalSize));
-        RichTextLabel_Extensions::TrySetText(m_DownloadText, text);
+        const std::string text =
+            engine::ReplaceAll(m_ConfirmText, kSizeBlank, ConvertToMBStrForSize(totalSize));
+        RichTextLabel_Extensions::TrySetText(*m_DownloadText, text);
         m_DownloadText->SetSourceText(engine::ReplaceAll(text, "\\n", "\n"));
     }
     Base2D::In2D(m_DownloadDialog);
@@ -260,6 +267,6 @@ void FlowDownload::SetProgressText(int64_t done, int64_t total) {
     if (!m_ProgressSlider || !m_ProgressText || total < 1) return;
     m_ProgressSlider->SetValue(static_cast<float>(done) / static_cast<float>(total));
     const int tenths = static_cast<int>(static_cast<__int128>(done) * 1000 / total);
-    m_ProgressText->SetText(fmt::format("{}/{} {}.{}%", ConvertToMBStrForSize(done), ConvertToMBStrForSize(total),
-                                        tenths / 10, tenths % 10));
+    m_ProgressText->SetText(fmt::format("{}/{} {}.{}%", ConvertToMBStrForSize(done),
+                                        ConvertToMBStrForSize(total), tenths / 10, tenths % 10));
 }

@@ -14,8 +14,8 @@
 #include "presentation/camera/MasterCameraManager.h"
 #include "sound/SoundManager.h"
 #include "ui2d/display/Cmn2DScript.h"
-#include "ui2d/overlays/Common2DMgr.h"
 #include "ui2d/layers/QelPipelineCameraUtil.h"
+#include "ui2d/overlays/Common2DMgr.h"
 #include "ui2d/text/RichTextLabel_Extensions.h"
 
 using namespace QelEngineBase;
@@ -33,7 +33,7 @@ Common2DMgr& Overlays() {
 }
 
 void ShowVersionGroup(engine::RichTextLabel* label, int number) {
-    RichTextLabel_Extensions::TrySetText(label, fmt::format("{:02}", number));
+    if (label) RichTextLabel_Extensions::TrySetText(*label, fmt::format("{:02}", number));
 }
 
 }  // namespace

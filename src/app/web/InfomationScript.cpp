@@ -18,8 +18,8 @@ bool IsOnSearchEngine(const std::string& address) {
 }
 
 bool StaysInside(const std::string& address) {
-    return address.starts_with(MobileSettingMgr::GetURL(URL_TYPE::INFO_DEFAULT)) || IsOnSearchEngine(address) ||
-           address.starts_with("about:blank");
+    return address.starts_with(MobileSettingMgr::GetURL(URL_TYPE::INFO_DEFAULT)) ||
+           IsOnSearchEngine(address) || address.starts_with("about:blank");
 }
 
 }  // namespace

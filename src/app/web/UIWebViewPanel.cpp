@@ -44,7 +44,8 @@ std::array<engine::Vector3, 4> UIWebViewPanel::GetRect_ScreenPosition() const {
     std::array<engine::Vector3, 4> corners = Node()->RequireRect().WorldCorners();
     const engine::Ref<engine::Canvas> canvas = engine::Canvas::RootOf(*Node());
     if (!canvas || !canvas->WorldCamera()) return corners;
-    for (engine::Vector3& corner : corners) corner = {engine::WorldToScreenPoint(canvas->WorldCamera(), corner), 0.0f};
+    for (engine::Vector3& corner : corners)
+        corner = {engine::WorldToScreenPoint(canvas->WorldCamera(), corner), 0.0f};
     return corners;
 }
 

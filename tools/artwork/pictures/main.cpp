@@ -66,7 +66,9 @@ void WriteWebPictures(tools::Generator& out, const GameTable& game, const Illust
 
 /// The title and the download come before any bundle, so they get copies of the pictures that they name.
 void WriteTitlePictures(tools::Generator& out, const GameTable& game, const Illustrator& illustrator) {
-    const std::string scenes = tools::ReadSource(out.Assets() / "resources/Scenes/SceneTitleMobile.engine.yaml") + tools::ReadSource(out.Assets() / "resources/Scenes/SceneDownload.engine.yaml");
+    const std::string scenes =
+        tools::ReadSource(out.Assets() / "resources/Scenes/SceneTitleMobile.engine.yaml") +
+        tools::ReadSource(out.Assets() / "resources/Scenes/SceneDownload.engine.yaml");
     for (const Card& card : game.cards) {
         const std::string name = "Title/title_card_" + card.code;
         if (scenes.find(name) == std::string::npos) continue;
@@ -75,7 +77,9 @@ void WriteTitlePictures(tools::Generator& out, const GameTable& game, const Illu
     for (const Hero& hero : game.heroes) {
         const std::string name = "Title/title_knight_" + hero.id + ".png";
         if (scenes.find(name) == std::string::npos) continue;
-        out.Write("resources/" + name, tools::ReadSource(out.OutputOf("portraits") / "figures" / (hero.id + ".png")));
+        out.Write("resources/" + name,
+                  tools::ReadSource(out.OutputOf("portraits") / "figures" / (hero.id + ".png")));
+        out.Write("resources/Title/title_knight_" + hero.id + ".meta.yaml", "filter: Mipmaps\n");
     }
 }
 

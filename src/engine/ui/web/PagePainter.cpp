@@ -38,8 +38,8 @@ Vector4 Sample(const Bitmap& picture, Vector2 share) {
 
 PagePainter::PagePainter(Rect area, float scale) : m_Area(area), m_Scale(scale) {
     m_Clips.push_back(ToPixels(area));
-    m_Pixels = Bitmap(static_cast<int>(m_Clips[0].width), static_cast<int>(m_Clips[0].height),
-                      {255, 255, 255, 255});
+    m_Pixels =
+        Bitmap(static_cast<int>(m_Clips[0].width), static_cast<int>(m_Clips[0].height), {255, 255, 255, 255});
 }
 
 void PagePainter::PushClip(Rect rect) {
@@ -79,7 +79,8 @@ void PagePainter::Fill(const Box& box, Color32 color) {
     if (color.a == 0) return;
     const Box shape = ToPixels(box);
     const bool square = shape.radii == Vector4(0.0f);
-    ForEachPixel(shape.rect, [&](int x, int y) { Blend(x, y, color, square ? 1.0f : Coverage(shape, x, y)); });
+    ForEachPixel(shape.rect,
+                 [&](int x, int y) { Blend(x, y, color, square ? 1.0f : Coverage(shape, x, y)); });
 }
 
 void PagePainter::Border(const Box& box, const std::array<Edge, 4>& edges) {
@@ -96,8 +97,8 @@ void PagePainter::Border(const Box& box, const std::array<Edge, 4>& edges) {
         const float hollow = Coverage(inner, x, y);
         if (hollow == 1.0f) return;
         // A pixel belongs to the edge that it is least far through.
-        const Vector4 depths = (Vector4(x - min.x, y - min.y, max.x - x - 1, max.y - y - 1) + 0.5f) /
-                               glm::max(widths, 1e-3f);
+        const Vector4 depths =
+            (Vector4(x - min.x, y - min.y, max.x - x - 1, max.y - y - 1) + 0.5f) / glm::max(widths, 1e-3f);
         int nearest = 0;
         for (int i = 1; i < 4; ++i) nearest = depths[i] < depths[nearest] ? i : nearest;
         Blend(x, y, edges[nearest].color, Coverage(outer, x, y) - hollow);
@@ -135,7 +136,8 @@ void PagePainter::Words(const ShapedText& text, Vector2 pen, float size, bool it
         const Vector2Int origin(std::floor(exact), std::round(pen.y - glyph.offset.y * size));
         pen.x += glyph.advance * size;
 
-        const GlyphLook look{glyph.id, size, 0.0f, std::round((exact - origin.x) * 3.0f) / 3.0f, glyph.thicken};
+        const GlyphLook look{glyph.id, size, 0.0f, std::round((exact - origin.x) * 3.0f) / 3.0f,
+                             glyph.thicken};
         const auto [entry, isNew] = m_Glyphs.try_emplace({glyph.face->Id(), look});
         if (isNew) entry->second = glyph.face->Rasterize(look);
         const GlyphBitmap& shape = entry->second;

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Paints the boxes, pictures and words of a web page into opaque pixels. Its arguments are in page units, with
-/// y running downwards, and its bitmap starts with the top row.
+/// Paints the boxes, pictures and words of a web page into opaque pixels. Its arguments are in page units,
+/// with y running downwards, and its bitmap starts with the top row.
 class PagePainter {
 public:
     struct Box {

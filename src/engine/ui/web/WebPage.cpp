@@ -83,7 +83,8 @@ Rect ToRect(const lh::position& box) {
 }
 
 PagePainter::Box ToBox(const lh::position& box, const lh::border_radiuses& radii) {
-    return {ToRect(box), Vector4(radii.top_left_x, radii.top_right_x, radii.bottom_right_x, radii.bottom_left_x)};
+    return {ToRect(box),
+            Vector4(radii.top_left_x, radii.top_right_x, radii.bottom_right_x, radii.bottom_left_x)};
 }
 
 Color32 ToColor(lh::web_color color) {
@@ -179,15 +180,16 @@ public:
 
         const Vector2 corner(paint.position_x, paint.position_y);
         const bool tiled = paint.repeat == lh::background_repeat_repeat;
-        painter->Picture(box, PictureAt(paint.image.c_str(), paint.baseurl.c_str()),
-                         Rect::FromCorners(corner, corner + Vector2(paint.image_size.width, paint.image_size.height)),
-                         tiled || paint.repeat == lh::background_repeat_repeat_x,
-                         tiled || paint.repeat == lh::background_repeat_repeat_y);
+        painter->Picture(
+            box, PictureAt(paint.image.c_str(), paint.baseurl.c_str()),
+            Rect::FromCorners(corner, corner + Vector2(paint.image_size.width, paint.image_size.height)),
+            tiled || paint.repeat == lh::background_repeat_repeat_x,
+            tiled || paint.repeat == lh::background_repeat_repeat_y);
     }
 
     void draw_borders(lh::uint_ptr, const lh::borders& borders, const lh::position& box, bool) override {
-        painter->Border(ToBox(box, borders.radius),
-                        {ToEdge(borders.left), ToEdge(borders.top), ToEdge(borders.right), ToEdge(borders.bottom)});
+        painter->Border(ToBox(box, borders.radius), {ToEdge(borders.left), ToEdge(borders.top),
+                                                     ToEdge(borders.right), ToEdge(borders.bottom)});
     }
 
     void set_clip(const lh::position& box, const lh::border_radiuses&, bool, bool) override {

@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kTemplate = "Web/WebView.template";
 constexpr std::string_view kBlank = "about:blank";
 constexpr int kMostRedirects = 10;
-constexpr int kMostRounds = 3;  ///< A page names sheets, which name pictures and further sheets.
+constexpr int kMostRounds = 3;         ///< A page names sheets, which name pictures and further sheets.
 constexpr size_t kMostResources = 64;  ///< In one round, and in the cache.
 constexpr float kResourceSeconds = 10.0f;
 
@@ -50,7 +50,8 @@ std::string HtmlOf(WebRequest& request, const std::string& address) {
 class ResourceFetch {
 public:
     ResourceFetch(const std::string& address, WebPage::ResourceKind kind)
-        : m_Kind(kind), m_Request(WebRequest::Get(address, {.timeout = kResourceSeconds, .allowLocal = false})) {}
+        : m_Kind(kind),
+          m_Request(WebRequest::Get(address, {.timeout = kResourceSeconds, .allowLocal = false})) {}
 
     bool Poll() {
         if (!m_Request->IsDone()) return false;
@@ -65,7 +66,8 @@ private:
         const auto promise = std::make_shared<std::promise<WebResource>>();
         m_Result = promise->get_future();
         if (!Succeeded()) return promise->set_value({});
-        if (m_Kind == WebPage::ResourceKind::Styles) return promise->set_value({.styles = m_Request->TakeBody()});
+        if (m_Kind == WebPage::ResourceKind::Styles)
+            return promise->set_value({.styles = m_Request->TakeBody()});
         Workers::Submit([promise, body = m_Request->TakeBody()] {
             try {
                 promise->set_value({.picture = Bitmap::Decode(body)});

@@ -11,7 +11,8 @@ class WebSurface;
 struct WebResource;
 
 /// A browser window over all canvases, which takes the touches inside its margins. It starts invisible, and
-/// loads whether it is visible or not. It shows http and https addresses and "about:blank", and ignores others.
+/// loads whether it is visible or not. It shows http and https addresses and "about:blank", and ignores
+/// others.
 class WebView final : public Component {
 public:
     /// Told of each page that starts to load, also by a redirect, before it replaces the one that is shown.
