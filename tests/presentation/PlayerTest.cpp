@@ -76,23 +76,28 @@ TEST_F(PlayerTest, EveryCharacterIdlesAndPlaysItsMotionsIntoTheirLoops) {
     EXPECT_EQ(m_Log.Take("モーション未設定"), 0);
 }
 
-TEST_F(PlayerTest, EveryKnightBlinksSpeaksAndChangesItsEquipment) {
+TEST_F(PlayerTest, EveryCharacterBlinksSpeaksAndChangesItsEquipment) {
     GameArchive::I()->Init();
     ForEveryCharacter([&](Player& player, const Row& row) {
-        const auto weapon = player.ModelObject()->Find("Model/Weapon");
-        if (row.TolvanId == "golem") return;
-        EXPECT_TRUE(weapon->ActiveSelf());
+        const bool isGolem = row.TolvanId == "golem";
+        const auto armed = [&] {
+            const auto weapon = player.ModelObject()->Find("Model/Weapon");
+            return isGolem ? player.ModelObject()->GetComponent<EquipmentSetting>()->GetIndex() != 0
+                           : weapon->ActiveSelf();
+        };
+        EXPECT_TRUE(armed());
         player.Tolvan->EquipWepon(false, true);
-        EXPECT_FALSE(weapon->ActiveSelf());
+        EXPECT_FALSE(armed());
         player.Tolvan->PlayNormalMotion(MotionType::Idle, 0.0f, true);
-        EXPECT_TRUE(weapon->ActiveSelf());
+        EXPECT_TRUE(armed());
 
         const Material* face = nullptr;
         player.ModelObject()->GetComponent<ModelRootNode>()->MaterialExec(
-            row.TolvanId + "_MAT_FACE", [&](Material& material) { face = &material; });
+            row.TolvanId + (isGolem ? "_MAT_EYE" : "_MAT_FACE"),
+            [&](Material& material) { face = &material; });
         ASSERT_TRUE(face);
         EXPECT_TRUE(StepUntil([&] { return face->TextureOffset("_MainTex") == Vector2(0.5f, 0.25f); }, 130));
-        EXPECT_TRUE(StepUntil([&] { return face->TextureOffset("_MainTex") == Vector2(0.0f, 1.0f); }, 5));
+        EXPECT_TRUE(StepUntil([&] { return face->TextureOffset("_MainTex") == Vector2(0.0f, 1.0f); }, 8));
 
         EXPECT_EQ(player.IsUniqueVoice, !row.SoundPath.empty());
         for (int type = 0; type < 15; ++type) {

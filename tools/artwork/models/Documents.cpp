@@ -5,6 +5,8 @@
 namespace models {
 namespace {
 
+constexpr int kCommonVoices = 15;
+
 std::string State(std::string_view name, std::string_view shown, const std::string& motions) {
     std::string state = fmt::format(R"(    - m_StateName: {}
       m_ActiveModels: [{}]
@@ -47,6 +49,10 @@ std::string FolderOf(const artwork::Hero& hero) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+std::string FaceTextureOf(const artwork::Hero& hero) {
+    return FolderOf(hero) + hero.id + "_TEX_01";
+}
+
 std::string CharacterMaterial(const artwork::Hero& hero, Finish finish) {
     std::string properties =
         fmt::format("  _BaseColor: \"#FFFFFF\"\n  _RimColor: \"{}\"\n  _RimPower: {}\n",
@@ -57,9 +63,8 @@ std::string CharacterMaterial(const artwork::Hero& hero, Finish finish) {
         case Finish::Matte: properties += "  _Gloss: 0\n"; break;
         case Finish::Metal: properties += "  _Gloss: 0.6\n"; break;
         case Finish::Face:
-            properties +=
-                fmt::format("  _Gloss: 0\n  _ShadeColor: [0.7, 0.52, 0.5]\n  _MainTex: {}{}_TEX_01.png\n",
-                            FolderOf(hero), hero.id);
+            properties += fmt::format("  _Gloss: 0\n  _ShadeColor: [0.7, 0.52, 0.5]\n  _MainTex: {}.png\n",
+                                      FaceTextureOf(hero));
             break;
         case Finish::Glow:
         case Finish::Eye:
@@ -68,6 +73,10 @@ std::string CharacterMaterial(const artwork::Hero& hero, Finish finish) {
                 "keywords: [_EMISSION]\ndisabledPasses: [Outline]\n",
                 glow.r, glow.g, glow.b);
             break;
+    }
+    if (finish == Finish::Eye && hero.IsEnemy()) {
+        properties.insert(
+            0, fmt::format("  _MainTex: {0}\n  _EmissionMap: {0}\n", FaceTextureOf(hero) + ".png"));
     }
     return "shader: Shaders/Toon.shader\nproperties:\n" + properties;
 }
@@ -95,7 +104,22 @@ AliasAnimation:
 
 std::string GolemTemplate(const artwork::Hero& hero) {
     const std::string model = FolderOf(hero) + hero.id + ".glb";
-    return Character(hero, State("Unarmed", "", model) + State("Armed", "", model), 3.0f);
+    std::string text =
+        Character(hero, State("Unarmed", "", model) + State("Armed", "", model), 3.0f) +
+        R"(CharacterFaceController: {m_IsAutoMepachi: true, m_EyeCloseTime: 0.1, m_QuickMepachiRatio: 0}
+TolvanModel:
+  m_CommonVoices:
+)";
+    // It has no words, only its roar.
+    for (int voice = 0; voice < kCommonVoices; ++voice) text += "    - PLOX_SE_0025\n";
+    return text;
+}
+
+// The eyes have no texture coordinates, so each face shows the one point at its tile's top left corner.
+std::string GolemEyeAtlas() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="16" data-meta="{wrap: Repeat}">
+<rect width="8" height="16" fill="#FFF"/><rect x="2" y="10" width="4" height="4" fill="#301010"/></svg>
+)";
 }
 
 }  // namespace models

@@ -44,7 +44,7 @@ void WriteKnight(tools::Generator& out, const artwork::Hero& hero, const Look& l
     std::vector<std::string> names;
     for (const Motion& motion : repertoire.motions) names.push_back(motion.Name());
     WriteCharacter(out, hero, file, KnightTemplate(hero, look.weapon, names));
-    out.Write(fmt::format("bundled/{}{}_TEX_01.svg", FolderOf(hero), hero.id), FaceAtlas(look));
+    out.Write("bundled/" + FaceTextureOf(hero) + ".svg", FaceAtlas(look));
 }
 
 void WriteGolem(tools::Generator& out, const artwork::Hero& hero) {
@@ -55,6 +55,7 @@ void WriteGolem(tools::Generator& out, const artwork::Hero& hero) {
     file.AddNode("star", static_cast<int>(Bone::Chest), {{0, 0.33f, 0.62f}});
     AddMotions(file, repertoire);
     WriteCharacter(out, hero, file, GolemTemplate(hero));
+    out.Write("bundled/" + FaceTextureOf(hero) + ".svg", GolemEyeAtlas());
 }
 
 void WriteMotions(tools::Generator& out, Weapon weapon) {
