@@ -5,8 +5,11 @@
 #include "cards/CardTypes.h"
 #include "cards/database/CardListDBMgr.h"
 #include "core/Framework.h"
+#include "engine/render/RenderPipeline.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/camera/MasterCameraManager.h"
+#include "presentation/effect/EffectObjectMgr.h"
+#include "presentation/rig/CameraListMgr.h"
 #include "staging/clips/animation/AliasAnimation.h"
 #include "ui2d/Ui2dTypes.h"
 #include "ui2d/input/GameInput.h"
@@ -25,6 +28,8 @@ void CreateApplicationSingletons() {
     GameArchive::OnBeforeSceneLoadRuntimeMethod();
     CardListDBMgr::OnBeforeSceneLoadRuntimeMethod();
     MasterCameraManager::OnBeforeSceneLoadRuntimeMethod();
+    EffectObjectMgr::OnBeforeSceneLoadRuntimeMethod();
+    CameraListMgr::OnBeforeSceneLoadRuntimeMethod();
 }
 
 }  // namespace
@@ -41,5 +46,6 @@ void RegisterApplicationTypes() {
 }
 
 bool StartApplication(std::string_view firstScene) {
+    engine::RenderPipeline::Get().LoadSettings("System/Rendering/RendererSettings.asset");
     return StartFramework(firstScene, CreateApplicationSingletons);
 }

@@ -54,6 +54,7 @@ GameArchive::~GameArchive() = default;
 void GameArchive::Init() {
     m_MasterDataMgr.Init();
     m_MobileSettingMgr->Init();
+    m_DefaultLightMgr.Reset();
     FadeMgr::Setup();
     if (SoundManager::IsCreate()) return;
     SoundManager::Create(SoundSystemEngine::CreateInstance(kMusicSources, kEffectSources, kVoiceSources));
@@ -70,7 +71,9 @@ void GameArchive::LoadAddSystemAll() {
     StartRoutine(LoadFonts());
 }
 
-void GameArchive::Reset() {}
+void GameArchive::Reset() {
+    m_DefaultLightMgr.Reset();
+}
 
 void GameArchive::SetActiveVolume(std::string_view volumeName, bool isActive) {
     for (const auto& [name, volume] : m_GlobalVolumeList) {
@@ -135,6 +138,7 @@ Routine GameArchive::ReturnToFlowSelector() {
         co_yield NextFrame{};
     }
     m_MobileSettingMgr->SetMissionIdx(-1);
+    m_DefaultLightMgr.Reset();
 }
 
 void GameArchive::CollectGlobalVolumes() {

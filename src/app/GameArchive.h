@@ -4,6 +4,7 @@
 #include "app/MobileSettingMgr.h"
 #include "app/master/MasterDataMgr.h"
 #include "core/agent/QelSingletonAgent.h"
+#include "presentation/light/DefaultLightMgr.h"
 
 class Common2DMgr;
 class LocalizationManager;
@@ -32,6 +33,7 @@ public:
     const std::shared_ptr<engine::Font>& UseFont() const { return m_UseFont; }
     ::MasterDataMgr& MasterDataMgr() { return m_MasterDataMgr; }
     ::GameMgr& GameMgr() { return m_GameMgr; }
+    ::DefaultLightMgr& DefaultLightMgr() { return m_DefaultLightMgr; }
     /// Null until the common resources are loaded.
     engine::Ref<::Common2DMgr> Common2DMgr() const { return m_Common2DMgr; }
     engine::Ref<LocalizationManager> LocalizationMgr() const { return m_LocalizationManager; }
@@ -73,6 +75,7 @@ private:
 
     ::MasterDataMgr m_MasterDataMgr;
     ::GameMgr m_GameMgr;
+    ::DefaultLightMgr m_DefaultLightMgr;
     engine::Ref<::Common2DMgr> m_Common2DMgr;
     engine::Ref<LocalizationManager> m_LocalizationManager;
     engine::Ref<::MobileSettingMgr> m_MobileSettingMgr;
