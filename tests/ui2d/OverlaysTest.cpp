@@ -1,4 +1,3 @@
-#include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "support/Pictures.h"
 #include "support/Touches.h"
@@ -127,6 +126,15 @@ TEST_F(OverlaysTest, ACamerasPictureIsHeldFadedAndThenFreed) {
     ASSERT_TRUE(StepUntil([&] { return Base2D::IsProdEnd2D(&fade); }, 5));
     EXPECT_THAT(Corner(), IsColor({255, 0, 0}));
     EXPECT_TRUE(GameArchive::I()->RenderTexList().empty());
+}
+
+TEST_F(OverlaysTest, ACameraThatDrewNothingIsReadyWithNoPicture) {
+    CameraFade& fade = *m_Overlays->CameraFade();
+    fade.SetScreen(Spawn("Camera: {enabled: false}")->GetComponent<Camera>());
+    ASSERT_TRUE(StepUntil([&] { return fade.IsReady(); }, 2));
+    fade.View(0);
+    Step();
+    EXPECT_THAT(Corner(), IsColor(kClear));
 }
 
 TEST(CameraFadeTest, CropsToTheMiddleSixteenByNine) {

@@ -26,10 +26,13 @@ Routine CameraFade::Capture() {
     archive->SetIsSaveCameraTexture(true);
     co_yield NextFrame{};
 
+    // Without a picture the image would be white, or show an earlier one.
+    m_Image->SetAlpha(0.0f);
     if (const auto saved = archive->RenderTexList().find(m_Camera.Id());
         saved != archive->RenderTexList().end()) {
         const std::shared_ptr<RenderTexture>& picture = saved->second;
         Log::Info("SetScreen rendertexture w:{0}, h:{1}", picture->Width(), picture->Height());
+        m_Image->SetAlpha(1.0f);
         m_Image->SetTexture(picture);
         m_Image->SetUvRect(CropOf(picture->Size()));
     }
