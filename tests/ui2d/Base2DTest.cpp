@@ -257,7 +257,8 @@ TEST_F(Base2DTest, IsPlacedAgainstItsAnchorsAndFindsItsPlaceInTheLayer) {
 
 TEST_F(Base2DTest, AWarmUpWakesItOutOfSightAndPutsEverythingBack) {
     const auto folder = Spawn(R"({active: false, rect: {}, children: [
-        {name: Cold, rect: {position: [5, 6]}, Cmn2DScript: {}, Image: {}}]})", m_Canvas);
+        {name: Cold, rect: {position: [5, 6]}, Cmn2DScript: {}, Image: {}}]})",
+                              m_Canvas);
     const auto cold = folder->Find("Cold")->GetComponent<Base2D>();
     cold->SetVisible(true);
     EXPECT_EQ(m_Log.Take("ぬるぽ"), 1);
@@ -272,9 +273,11 @@ TEST_F(Base2DTest, AWarmUpWakesItOutOfSightAndPutsEverythingBack) {
 
 TEST_F(Base2DTest, ASingleAnimationHidesItselfAndAScreenTurnPlaysTheChosenWay) {
     const auto once = SpawnWidget<Base2D>(
-        "{rect: {}, Image: {}, Cmn2DAnim: {}, Animator: {states: {In: {length: 0.2, next: Rest}, Rest: {length: 0.1}}}}");
+        "{rect: {}, Image: {}, Cmn2DAnim: {}, Animator: {states: {In: {length: 0.2, next: Rest}, Rest: "
+        "{length: 0.1}}}}");
     const auto turn = SpawnWidget<CmnScreenRotationScript>(
-        "{rect: {}, CmnScreenRotationScript: {}, Animator: {states: {VtH_In: {}, HtV_In: {length: 0.2}, Out: {}}}}");
+        "{rect: {}, CmnScreenRotationScript: {}, Animator: {states: {VtH_In: {}, HtV_In: {length: 0.2}, Out: "
+        "{}}}}");
     once->In();
     turn->setIsVtH(false);
     turn->In();

@@ -74,10 +74,14 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return m_Display->IsLoadEndTex(); }));
         Step();
     }
-    std::string Picture(std::string_view name) { return m_Display->GetImageInChildren(name)->GetSprite()->Name(); }
+    std::string Picture(std::string_view name) {
+        return m_Display->GetImageInChildren(name)->GetSprite()->Name();
+    }
     std::string TextOf(std::string_view name) { return m_Display->GetRichTextInChildren(name)->GetText(); }
     bool IsActive(std::string_view name) { return m_Display->Node()->Find(name)->ActiveSelf(); }
-    static std::string IdOf(CHAR_NO hero) { return GameArchive::I()->MasterDataMgr().GetCardDataCharNo(hero).TolvanId; }
+    static std::string IdOf(CHAR_NO hero) {
+        return GameArchive::I()->MasterDataMgr().GetCardDataCharNo(hero).TolvanId;
+    }
 
     Ref<Cmn2DScript> m_Display;
 };
@@ -169,7 +173,8 @@ TEST_F(Cmn2DScriptTest, TheSkipButtonSoundsOnce) {
 }
 
 TEST_F(Cmn2DScriptTest, ATextThatTheFontLacksIsReportedAndStillSet) {
-    EXPECT_FALSE(RichTextLabel_Extensions::TrySetText(*m_Display->GetRichTextInChildren("CardName"), "a한글"));
+    EXPECT_FALSE(
+        RichTextLabel_Extensions::TrySetText(*m_Display->GetRichTextInChildren("CardName"), "a한글"));
     EXPECT_EQ(m_Log.Take("無効な文字 … 한, 글：設定テキスト … a한글"), 1);
     EXPECT_EQ(TextOf("CardName"), "a한글");
 }

@@ -35,8 +35,9 @@ protected:
 };
 
 TEST_F(GameInputTest, ALiftedFingerIsATapOrAFlickForOneFrame) {
-    const std::pair<Vector2, GameInput::FlickDirection> cases[]{
-        {{20, -25}, TAP}, {{30, 30}, TAP}, {{40, -40}, DOWN}, {{41, -40}, RIGHT}, {{-31, 0}, LEFT}, {{0, 31}, UP}};
+    const std::pair<Vector2, GameInput::FlickDirection> cases[]{{{20, -25}, TAP},  {{30, 30}, TAP},
+                                                                {{40, -40}, DOWN}, {{41, -40}, RIGHT},
+                                                                {{-31, 0}, LEFT},  {{0, 31}, UP}};
     for (const auto& [move, flick] : cases) {
         test::Drag(kMiddle, kMiddle + move);
         EXPECT_EQ(Game().NowFlick(), flick) << move.x << ", " << move.y;

@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(LayersTest, AreStackedByDepthBeforeTheirFirstStepWithTheFadeOverItsEquals) {
-    for (const char* set : {"GameViewMask", "SceneBattleMobile", "Render3D", "2DBG", "DepthClear"}) Layer(set);
+    for (const char* set : {"GameViewMask", "SceneBattleMobile", "Render3D", "2DBG", "DepthClear"})
+        Layer(set);
     const auto scan = Layer("SceneScan");
     Spawn("Camera_SceneLogo: {}");  // It has no camera.
     for (int call = 0; call < 2; ++call) QelPipelineCameraUtil::AddFindUISetCamera(m_Camera);
@@ -31,8 +32,8 @@ TEST_F(LayersTest, AreStackedByDepthBeforeTheirFirstStepWithTheFadeOverItsEquals
 
     scan->Node()->DestroyNow();
     QelPipelineCameraUtil::RemoveCamera(m_Camera, m_Camera->Stack().front());
-    EXPECT_THAT(Stack(),
-                ElementsAre("DepthClear", "Render3D", "SceneTitle", "SceneBattleMobile", "Fade", "GameViewMask"));
+    EXPECT_THAT(Stack(), ElementsAre("DepthClear", "Render3D", "SceneTitle", "SceneBattleMobile", "Fade",
+                                     "GameViewMask"));
 }
 
 TEST_F(LayersTest, TheDeeperLayerIsDrawnOverTheOther) {

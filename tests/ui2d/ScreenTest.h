@@ -16,8 +16,9 @@ protected:
         GameArchive::I()->LoadSystemAll();
         ASSERT_TRUE(StepUntil([] { return GameArchive::I()->IsLoadEnd(); }));
         m_Overlays = GameArchive::I()->Common2DMgr();
-        m_Camera = Spawn("{name: Base, Camera: {depth: 99, clearMode: SolidColor, backgroundColor: '#0000FF'}}")
-                       ->GetComponent<engine::Camera>();
+        m_Camera =
+            Spawn("{name: Base, Camera: {depth: 99, clearMode: SolidColor, backgroundColor: '#0000FF'}}")
+                ->GetComponent<engine::Camera>();
         m_Canvas = Spawn("instance: Layers/UISet_SceneTitle")->Find("Canvas");
         QelEngineBase::QelPipelineCameraUtil::AddFindUISetCamera(m_Camera);
         Step();
