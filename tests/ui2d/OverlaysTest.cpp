@@ -111,9 +111,13 @@ TEST_F(OverlaysTest, RipplesFollowAHeldFingerTakeNoTouchesAndDieAway) {
 
 TEST_F(OverlaysTest, ACamerasPictureIsHeldFadedAndThenFreed) {
     CameraFade& fade = *m_Overlays->CameraFade();
-    fade.SetScreen(m_Camera);
+    // Inside a frame, as a flow does it, so that the same frame is drawn.
+    Engine::Get().AddStep(FrameStage::Update, [&fade, camera = m_Camera]() mutable {
+        if (camera) fade.SetScreen(std::exchange(camera, nullptr));
+    });
+    Step();
     EXPECT_FALSE(fade.IsReady());
-    ASSERT_TRUE(StepUntil([&] { return fade.IsReady(); }, 2));
+    ASSERT_TRUE(StepUntil([&] { return fade.IsReady(); }, 1));
     EXPECT_FALSE(GameArchive::I()->IsSaveCameraTexture());
 
     fade.View(0);
