@@ -10,7 +10,7 @@
 #include "presentation/camera/MasterCameraManager.h"
 #include "presentation/effect/EffectObjectMgr.h"
 #include "presentation/rig/CameraListMgr.h"
-#include "staging/clips/animation/AliasAnimation.h"
+#include "staging/StagingTypes.h"
 #include "ui2d/Ui2dTypes.h"
 #include "ui2d/input/GameInput.h"
 #include "ui2d/text/TelopTextMgr.h"
@@ -42,7 +42,7 @@ void RegisterApplicationTypes() {
     RegisterFlowTypes();
     RegisterCardTypes();
     RegisterPresentationTypes();
-    engine::RegisterTypes<AliasAnimation>();
+    RegisterStagingTypes();
 }
 
 bool StartApplication(std::string_view firstScene) {

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/media/MediaTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/timeline/Director.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterMediaTypes();
     RegisterRenderTypes();
+    RegisterTimelineTypes();
     RegisterUiTypes();
 }
 

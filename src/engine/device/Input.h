@@ -17,7 +17,7 @@ enum class Key : uint8_t {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Left, Right, Up, Down, Home, End, PageUp, PageDown,
     Return, Escape, Space, Tab, Backspace, Delete, Insert,
-    Comma, Period, Slash, Minus, Equals, LeftBracket, RightBracket,
+    Comma, Period, Slash, Minus, Equals, LeftBracket, RightBracket, Backslash,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     Count
 };

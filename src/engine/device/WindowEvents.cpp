@@ -43,7 +43,7 @@ constexpr KeyRun kKeyRuns[] = {
     {SDL_SCANCODE_DELETE, Key::Delete},
     {SDL_SCANCODE_INSERT, Key::Insert},
     {SDL_SCANCODE_COMMA, Key::Comma, 3},
-    {SDL_SCANCODE_MINUS, Key::Minus, 4},
+    {SDL_SCANCODE_MINUS, Key::Minus, 5},
     {SDL_SCANCODE_LSHIFT, Key::LeftShift},
     {SDL_SCANCODE_RSHIFT, Key::RightShift},
     {SDL_SCANCODE_LCTRL, Key::LeftControl},

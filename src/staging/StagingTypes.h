@@ -1,0 +1,4 @@
+#pragma once
+
+/// The sequencer's components and every family of clips.
+void RegisterStagingTypes();
