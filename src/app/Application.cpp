@@ -2,6 +2,7 @@
 
 #include "app/FlowTypes.h"
 #include "app/GameArchive.h"
+#include "battle/BattleTypes.h"
 #include "cards/CardTypes.h"
 #include "cards/database/CardListDBMgr.h"
 #include "core/Framework.h"
@@ -43,6 +44,7 @@ void RegisterApplicationTypes() {
     RegisterCardTypes();
     RegisterPresentationTypes();
     RegisterStagingTypes();
+    RegisterBattleTypes();
 }
 
 bool StartApplication(std::string_view firstScene) {

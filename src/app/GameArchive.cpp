@@ -1,6 +1,7 @@
 #include "app/GameArchive.h"
 
 #include "app/FadeMgr.h"
+#include "battle/state/BattleMgr.h"
 #include "content/QelPackageLoader.h"
 #include "core/flow/FlowController.h"
 #include "engine/render/Volume.h"
@@ -48,11 +49,12 @@ void GameArchive::Reflect(engine::Type<GameArchive>& type) {
     type.Field("m_MobileSettingMgr", &GameArchive::m_MobileSettingMgr);
 }
 
-GameArchive::GameArchive() = default;
+GameArchive::GameArchive() : m_BattleMgr(std::make_unique<::BattleMgr>()) {}
 GameArchive::~GameArchive() = default;
 
 void GameArchive::Init() {
     m_MasterDataMgr.Init();
+    m_BattleMgr->Init();
     m_MobileSettingMgr->Init();
     m_DefaultLightMgr.Reset();
     FadeMgr::Setup();
@@ -76,6 +78,7 @@ void GameArchive::Reset() {
 }
 
 void GameArchive::SetActiveVolume(std::string_view volumeName, bool isActive) {
+    if (const auto stage = m_BattleMgr->Stage().GlobalVolume()) stage->SetWeight(isActive ? 0.0f : 1.0f);
     for (const auto& [name, volume] : m_GlobalVolumeList) {
         if (volume) Switch(*volume, isActive && name == volumeName);
     }
@@ -86,11 +89,13 @@ void GameArchive::ChangeFlowSelector() {
 }
 
 void GameArchive::OnUpdate() {
+    m_BattleMgr->Update();
     if (SoundManager::IsCreate()) SoundManager::I()->Update();
 }
 
 void GameArchive::OnDestroy() {
     FadeMgr::Dispose();
+    m_BattleMgr->Delete();
     if (m_Common2DMgr) m_Common2DMgr->Node()->Destroy();
     if (m_FontAssetManager) m_FontAssetManager->Dispose();
     if (SoundManager::IsCreate()) SoundManager::I()->DeleteAll();
@@ -138,6 +143,8 @@ Routine GameArchive::ReturnToFlowSelector() {
         co_yield NextFrame{};
     }
     m_MobileSettingMgr->SetMissionIdx(-1);
+    m_BattleMgr->Delete();
+    m_BattleMgr->Init();
     m_DefaultLightMgr.Reset();
 }
 

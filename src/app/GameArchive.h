@@ -6,6 +6,7 @@
 #include "core/agent/QelSingletonAgent.h"
 #include "presentation/light/DefaultLightMgr.h"
 
+class BattleMgr;
 class Common2DMgr;
 class LocalizationManager;
 
@@ -33,6 +34,7 @@ public:
     const std::shared_ptr<engine::Font>& UseFont() const { return m_UseFont; }
     ::MasterDataMgr& MasterDataMgr() { return m_MasterDataMgr; }
     ::GameMgr& GameMgr() { return m_GameMgr; }
+    ::BattleMgr& BattleMgr() { return *m_BattleMgr; }
     ::DefaultLightMgr& DefaultLightMgr() { return m_DefaultLightMgr; }
     /// Null until the common resources are loaded.
     engine::Ref<::Common2DMgr> Common2DMgr() const { return m_Common2DMgr; }
@@ -75,6 +77,7 @@ private:
 
     ::MasterDataMgr m_MasterDataMgr;
     ::GameMgr m_GameMgr;
+    std::unique_ptr<::BattleMgr> m_BattleMgr;
     ::DefaultLightMgr m_DefaultLightMgr;
     engine::Ref<::Common2DMgr> m_Common2DMgr;
     engine::Ref<LocalizationManager> m_LocalizationManager;
