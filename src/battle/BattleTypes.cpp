@@ -20,9 +20,14 @@
 
 void RegisterBattleTypes() {
     engine::RegisterTypes<FlowBattleMobile, FlowBattleEnemyEntry, FlowBattleHenshin, FlowBattleStart,
-                          FlowBattleNormalAttack, FlowBattleRushAttack, FlowBattleSpAttack, FlowBattleResult, FlowResult>();
-    engine::RegisterTypes<FlowBattleMobileObjectBinder, FlowBattleEnemyEntryObjectBinder, FlowBattleHenshinObjectBinder, FlowBattleStartObjectBinder,
-                          FlowBattleNormalAttackObjectBinder, FlowBattleRushAttackObjectBinder, FlowBattleSpAttackObjectBinder, FlowBattleResultObjectBinder, FlowResultObjectBinder>();
-    engine::RegisterTypes<BattleGauge, BattleTimer, BattleTapTimer, BattleBonus, BattleNormalSpeedBonus, BattleTouchInputButton, BattleTouchInputIcon,
-                          BattleDamage, RushBattleDamage, RushHit, BattleSpPowerEf, BattleSpCount, BattleSpAura, BattleSpResult, BattleResultScore, BattleResultRank>();
+                          FlowBattleNormalAttack, FlowBattleRushAttack, FlowBattleSpAttack, FlowBattleResult,
+                          FlowResult>();
+    engine::RegisterTypes<
+        FlowBattleMobileObjectBinder, FlowBattleEnemyEntryObjectBinder, FlowBattleHenshinObjectBinder,
+        FlowBattleStartObjectBinder, FlowBattleNormalAttackObjectBinder, FlowBattleRushAttackObjectBinder,
+        FlowBattleSpAttackObjectBinder, FlowBattleResultObjectBinder, FlowResultObjectBinder>();
+    engine::RegisterTypes<BattleGauge, BattleTimer, BattleTapTimer, BattleBonus, BattleNormalSpeedBonus,
+                          BattleTouchInputButton, BattleTouchInputIcon, BattleDamage, RushBattleDamage,
+                          RushHit, BattleSpPowerEf, BattleSpCount, BattleSpAura, BattleSpResult,
+                          BattleResultScore, BattleResultRank>();
 }

@@ -10,7 +10,17 @@ public:
     FlowBattleEnemyEntryObjectBinder() : ObjectBinder(NUM) {}
 };
 
-enum class FlowBattleEnemyEntryJob { INIT, LOAD, LOAD_WAIT, UPDATE, FADE_START, FADE, FADE_WAIT, END, END_WAIT };
+enum class FlowBattleEnemyEntryJob {
+    INIT,
+    LOAD,
+    LOAD_WAIT,
+    UPDATE,
+    FADE_START,
+    FADE,
+    FADE_WAIT,
+    END,
+    END_WAIT
+};
 
 /// The enemy appears, and the picture cross-fades into the sequence that stands behind the hero choice.
 class FlowBattleEnemyEntry : public BattleFlowBase<FlowBattleEnemyEntryJob> {

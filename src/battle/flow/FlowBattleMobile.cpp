@@ -76,7 +76,8 @@ void FlowBattleMobile::FlowJob(JOBNO Jobno) {
         case PLAYER_LOAD_WAIT:
             if (!m_BattleMgr->IsLoadEndAll()) return;
             return ChangeJob(BATTLE_HENSHIN_CHECK);
-        case BATTLE_HENSHIN_CHECK: return ChangeJob(HasHenshinVideo() ? BATTLE_HENSHIN_LOAD : BATTLE_START_LOAD);
+        case BATTLE_HENSHIN_CHECK:
+            return ChangeJob(HasHenshinVideo() ? BATTLE_HENSHIN_LOAD : BATTLE_START_LOAD);
 
         // The clock is looked at only here, so an attack and its rush always run to their end.
         case NORMAL_ATTACK_CHECK:
@@ -135,7 +136,8 @@ void FlowBattleMobile::Load() {
     if (!m_BattleMgr->GetPlayer(BattleMgr::kEnemy)) {
         m_BattleMgr->SetChara(BattleMgr::kEnemy, BattleMgr::kDefaultEnemy, true);
     }
-    if (!m_BattleMgr->GetPlayer(BattleMgr::kEnemy)->IsModelLoaded()) m_BattleMgr->LoadChara(BattleMgr::kEnemy);
+    if (!m_BattleMgr->GetPlayer(BattleMgr::kEnemy)->IsModelLoaded())
+        m_BattleMgr->LoadChara(BattleMgr::kEnemy);
     BattleStaging::Preload(m_BattleMgr->FixedTimelinePaths());
 
     // All of the 16:9 frame stays in view, whatever the window's shape.
@@ -189,7 +191,8 @@ void FlowBattleMobile::TearDown() {
     BattleStaging::Stop();
     for (const std::string& path : m_BattleMgr->FixedTimelinePaths()) Sequencer().Unload(path);
     if (const Player* const hero = m_BattleMgr->GetPlayer(BattleMgr::kHero)) {
-        for (const auto& path : m_BattleMgr->WeaponTimelinePaths(hero->WeaponType())) Sequencer().Unload(path);
+        for (const auto& path : m_BattleMgr->WeaponTimelinePaths(hero->WeaponType()))
+            Sequencer().Unload(path);
     }
     // First, so that it hands back what it has borrowed before that is destroyed.
     Sequencer().Node()->Destroy();
@@ -243,7 +246,8 @@ FlowBattleMobile::JOBNO FlowBattleMobile::JobAfter(SUB_FLOW SubFlow) const {
 }
 
 const ASSET_PATH& FlowBattleMobile::SubFlowScene() const {
-    const int index = QelEngineBase::QelMath::AssertClampOhs(static_cast<int>(m_LoadSubFlow), 0, SUB_FLOW_NUM);
+    const int index =
+        QelEngineBase::QelMath::AssertClampOhs(static_cast<int>(m_LoadSubFlow), 0, SUB_FLOW_NUM);
     return *_SubFlowList[index].scene;
 }
 

@@ -65,7 +65,8 @@ void FlowBattleNormalAttack::FlowJob(JOBNO Jobno) {
             if (UpdateTapWindow()) return;
             CloseTapWindow();
             return ChangeJob(NORMAL_ATTACK_INPUT_CHECK);
-        case NORMAL_ATTACK_INPUT_CHECK: return ChangeJob(isSuccess ? NORMAL_ATTACK_SUCCESS : NORMAL_ATTACK_FAILED);
+        case NORMAL_ATTACK_INPUT_CHECK:
+            return ChangeJob(isSuccess ? NORMAL_ATTACK_SUCCESS : NORMAL_ATTACK_FAILED);
 
         case NORMAL_ATTACK_SUCCESS: Strike(); return ChangeJob(NORMAL_ATTACK_SUCCESS_WAIT);
         case NORMAL_ATTACK_SUCCESS_WAIT:
@@ -102,7 +103,8 @@ void FlowBattleNormalAttack::FlowJob(JOBNO Jobno) {
 
 void FlowBattleNormalAttack::TakeWidgets() {
     for (int i = 0; i < kButtons; ++i) {
-        m_TouchInputButton[i] = SceneObjectBinder()->Get<BattleTouchInputButton>(Binder::TOUCH_INPUT_BUTTON_00 + i);
+        m_TouchInputButton[i] =
+            SceneObjectBinder()->Get<BattleTouchInputButton>(Binder::TOUCH_INPUT_BUTTON_00 + i);
     }
     const ObjectBinder& binder = *SceneObjectBinder();
     m_NormalAttackTapText = TakeWidget<Cmn2DScript>(binder, Binder::NORMAL_TAP_TEXT);

@@ -82,7 +82,8 @@ private:
     void StrikeBack();
     void ShowDamage();
 
-    std::vector<TouchInputButtonInfo> TOUCH_INPUT_BUTTON_INFO_LIST{{"かんたん", {}}, {"ふつう", {}}, {"むずかしい", {}}};
+    std::vector<TouchInputButtonInfo> TOUCH_INPUT_BUTTON_INFO_LIST{
+        {"かんたん", {}}, {"ふつう", {}}, {"むずかしい", {}}};
     std::array<engine::Ref<BattleTouchInputButton>, kButtons> m_TouchInputButton;
     engine::Ref<Cmn2DScript> m_NormalAttackTapText;
     engine::Ref<BattleTapTimer> m_NormalTapTimer;

@@ -29,7 +29,8 @@ void FlowBattleResult::FlowJob(JOBNO Jobno) {
         case BATTLE_END_CHECK: return ChangeJob(m_BattleMgr->IsWin() ? BATTLE_END_WIN : BATTLE_END_LOSE);
 
         case BATTLE_END_WIN:
-            Present(m_BattleEndCutinWin, TIMELINE_NO::BATTLE_WIN, SoundNo::PLOX_SE_0031, SoundNo::PLOX_VOICE_0009);
+            Present(m_BattleEndCutinWin, TIMELINE_NO::BATTLE_WIN, SoundNo::PLOX_SE_0031,
+                    SoundNo::PLOX_VOICE_0009);
             MasterCameraManager::I()->SetActive(false);
             return ChangeJob(BATTLE_END_WIN_MOTION);
         case BATTLE_END_WIN_MOTION:
@@ -39,18 +40,23 @@ void FlowBattleResult::FlowJob(JOBNO Jobno) {
         case BATTLE_END_WIN_IN_WAIT:
             if (!IsWaitTimer(kCutinSeconds) || !BattleStaging::Sequencer().IsLastFrame()) return;
             return ChangeJob(BATTLE_END_WIN_WAIT);
-        case BATTLE_END_WIN_WAIT: Base2D::Out2D(m_BattleEndCutinWin); return ChangeJob(BATTLE_END_WIN_OUT_WAIT);
+        case BATTLE_END_WIN_WAIT:
+            Base2D::Out2D(m_BattleEndCutinWin);
+            return ChangeJob(BATTLE_END_WIN_OUT_WAIT);
         case BATTLE_END_WIN_OUT_WAIT:
             if (!Base2D::IsProdEnd2D(m_BattleEndCutinWin)) return;
             return ChangeJob(BATTLE_END_VIEW_WAIT);
 
         case BATTLE_END_LOSE:
-            Present(m_BattleEndCutinLose, TIMELINE_NO::BATTLE_LOSE, SoundNo::PLOX_SE_0032, SoundNo::PLOX_VOICE_0010);
+            Present(m_BattleEndCutinLose, TIMELINE_NO::BATTLE_LOSE, SoundNo::PLOX_SE_0032,
+                    SoundNo::PLOX_VOICE_0010);
             return ChangeJob(BATTLE_END_LOSE_IN_WAIT);
         case BATTLE_END_LOSE_IN_WAIT:
             if (!IsWaitTimer(kCutinSeconds)) return;
             return ChangeJob(BATTLE_END_LOSE_WAIT);
-        case BATTLE_END_LOSE_WAIT: Base2D::Out2D(m_BattleEndCutinLose); return ChangeJob(BATTLE_END_LOSE_OUT_WAIT);
+        case BATTLE_END_LOSE_WAIT:
+            Base2D::Out2D(m_BattleEndCutinLose);
+            return ChangeJob(BATTLE_END_LOSE_OUT_WAIT);
         case BATTLE_END_LOSE_OUT_WAIT:
             if (!Base2D::IsProdEnd2D(m_BattleEndCutinLose)) return;
             return ChangeJob(BATTLE_END_VIEW_WAIT);

@@ -83,7 +83,8 @@ void FlowBattleSpAttack::FlowStart() {
 
     const engine::Ref<engine::SceneNode> particle = binder.Get(Binder::SP_POWER_EF);
     for (int i = 0; particle && i < SP_POWER_EF_NUM; ++i) {
-        m_SpPowerEfList.push_back(particle->Clone(binder.Get(Binder::EF_PARENT))->GetComponent<BattleSpPowerEf>());
+        m_SpPowerEfList.push_back(
+            particle->Clone(binder.Get(Binder::EF_PARENT))->GetComponent<BattleSpPowerEf>());
     }
 }
 
@@ -126,7 +127,8 @@ void FlowBattleSpAttack::FlowJob(JOBNO Jobno) {
             engine::Input::SetMultiTouch(false);
             return ChangeJob(SP_ATTACK_MINIGAME_FINISH);
         case SP_ATTACK_MINIGAME_FINISH:
-            if (!std::ranges::all_of(m_SpPowerEfList, [](const auto& ef) { return Base2D::IsProdEnd2D(ef); })) return;
+            if (!std::ranges::all_of(m_SpPowerEfList, [](const auto& ef) { return Base2D::IsProdEnd2D(ef); }))
+                return;
             ShowRating();
             return ChangeJob(SP_ATTACK_MINIGAME_FINISH_WAIT);
         case SP_ATTACK_MINIGAME_FINISH_WAIT:
@@ -165,7 +167,8 @@ void FlowBattleSpAttack::FlowJob(JOBNO Jobno) {
             StartFall();
             return ChangeJob(SP_ATTACK_HIT_WAIT);
         case SP_ATTACK_HIT_WAIT:
-            if (JobTimer() > SP_ATTACK_UI_OUT_TIME && BattleHpGauge() && BattleHpGauge()->IsProd()) ShowDamage();
+            if (JobTimer() > SP_ATTACK_UI_OUT_TIME && BattleHpGauge() && BattleHpGauge()->IsProd())
+                ShowDamage();
             if (!BattleStaging::HasEnded(JobTimer())) return;
             FadeOut(0.5f);
             Base2D::Out2D(m_SpDamage);
@@ -217,7 +220,8 @@ void FlowBattleSpAttack::UpdateTapWindow() {
 }
 
 void FlowBattleSpAttack::CreateTouchEf(engine::Vector2 touchPos) {
-    const auto free = std::ranges::find_if(m_SpPowerEfList, [](const auto& ef) { return !Base2D::IsProd2D(ef); });
+    const auto free =
+        std::ranges::find_if(m_SpPowerEfList, [](const auto& ef) { return !Base2D::IsProd2D(ef); });
     if (free != m_SpPowerEfList.end()) {
         const auto onArrival = [self = engine::Ref(this)] {
             if (self) self->AddScore();
