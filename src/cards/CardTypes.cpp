@@ -1,7 +1,9 @@
 #include "cards/CardTypes.h"
 
 #include "cards/database/CardListDBMgr.h"
+#include "cards/scan/ScanTypes.h"
 
 void RegisterCardTypes() {
     engine::RegisterTypes<CardListDBMgr>();
+    RegisterScanTypes();
 }

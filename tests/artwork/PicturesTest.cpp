@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <stb_image.h>
-#include <zbar.h>
 
 #include "artwork/table/GameTable.h"
 #include "common/BuildTools.h"
+#include "engine/device/BarcodeReader.h"
 
 namespace artwork {
 namespace {
@@ -57,26 +56,11 @@ TEST(Pictures, EveryPrintedCardReadsAsItsCodeAtFullAndHalfSize) {
     const GameTable table = GameTable::Load(ASSETS_DIR);
     std::vector<std::string> codes = table.reservedCodes;
     for (const Card& card : table.cards) codes.push_back(card.code);
-    zbar::ImageScanner scanner;
-    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, 8);
-    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0);
+    engine::BarcodeReader reader;
     for (const std::string& code : codes) {
-        int width = 0, height = 0;
-        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> grey(
-            stbi_load((SHARE_DIR "/print/" + code + ".png").c_str(), &width, &height, nullptr, 1),
-            stbi_image_free);
-        ASSERT_TRUE(grey) << code;
-        // Half of a pair is either the middle of the picture, or all of it at half the size.
-        for (const int step : {1, 2}) {
-            std::vector<uint8_t> half;
-            const int left = step == 1 ? width / 4 : 0;
-            for (int y = 0; y < height; y += step) {
-                for (int x = 0; x < width / 2; ++x) half.push_back(grey.get()[y * width + left + x * step]);
-            }
-            zbar::Image image(width / 2, height / step, "Y800", half.data(), half.size());
-            ASSERT_EQ(scanner.scan(image), 1) << code;
-            EXPECT_EQ(image.symbol_begin()->get_data(), code);
-        }
+        const auto picture = engine::Bitmap::Decode(tools::ReadSource(SHARE_DIR "/print/" + code + ".png"));
+        EXPECT_EQ(reader.Decode(picture), code);
+        EXPECT_EQ(reader.Decode(picture.Reduced(2)), code) << "at half the size";
     }
 }
 

@@ -8,7 +8,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::ReadFile;
 using engine::WriteFile;
-using test::DiskFault;
 
 constexpr const char* kName = CardListDBMgr::DB_PATH;
 
@@ -47,38 +46,20 @@ protected:
         EXPECT_FALSE(exists(m_DataFolder / "copy_ScanCardList.db") ||
                      exists(m_DataFolder / "ScanCardList.db-journal"));
     }
-
-    /// Starts from the present files each time, lets each of `work`'s file operations go wrong in turn, and
-    /// checks.
-    void ForEveryDiskFault(const std::function<void()>& work, const std::function<void()>& check) {
-        const test::TemporaryFolder start;
-        fs::copy(m_DataFolder.Path(), start.Path());
-        for (const DiskFault fault : {DiskFault::Kill, DiskFault::Full}) {
-            int operation = 0;
-            for (bool struck = true; struck && !HasFailure(); ++operation) {
-                SCOPED_TRACE(fmt::format("{} at operation {}", engine::EnumName(fault), operation));
-                fs::remove_all(m_DataFolder.Path());
-                fs::copy(start.Path(), m_DataFolder.Path());
-                struck = test::RunWithDiskFault(fault, operation, work);
-                check();
-            }
-            EXPECT_GT(operation, 5) << "the file operations were not seen";
-        }
-    }
 };
 
 TEST_F(CardDatabase, AnInstallThatIsCutShortIsRepeated) {
-    ForEveryDiskFault([] { Db().SetUpDB(); },
-                      [] {
-                          Db().SetUpDB();
-                          EXPECT_EQ(Db().GetCardListData("OR1001")->Text("Barcode"), "OR1001");
-                          EXPECT_EQ(Ask("PRAGMA integrity_check"), "ok");
-                      });
+    test::ForEveryDiskFault([] { Db().SetUpDB(); },
+                            [] {
+                                Db().SetUpDB();
+                                EXPECT_EQ(Db().GetCardListData("OR1001")->Text("Barcode"), "OR1001");
+                                EXPECT_EQ(Ask("PRAGMA integrity_check"), "ok");
+                            });
 }
 
 TEST_F(CardDatabase, NoFaultDuringAMigrationLosesProgress) {
     MakeOldCollection();
-    ForEveryDiskFault([] { Db().SetUpDB(); }, [this] { ExpectMigrated(); });
+    test::ForEveryDiskFault([] { Db().SetUpDB(); }, [this] { ExpectMigrated(); });
 }
 
 TEST_F(CardDatabase, AWriteThatWasCutShortIsRolledBackBeforeAMigration) {
@@ -86,13 +67,13 @@ TEST_F(CardDatabase, AWriteThatWasCutShortIsRolledBackBeforeAMigration) {
     WriteFile(m_DataFolder / "Ver", "04.14");
     Db().SetUpDB();
     const std::vector<ST_SCAN_HISTORY> history(4, {.charNo = CHAR_NO::MIRA});
-    ForEveryDiskFault([&] { Db().UpdateScanHistory(history); },
-                      [this] {
-                          WriteFile(m_DataFolder / "Ver", "99.99");
-                          ExpectMigrated();
-                          EXPECT_THAT(Ask("SELECT count(*) FROM ScanHistory WHERE CharNo = 5"),
-                                      testing::AnyOf("0", "4"));
-                      });
+    test::ForEveryDiskFault([&] { Db().UpdateScanHistory(history); },
+                            [this] {
+                                WriteFile(m_DataFolder / "Ver", "99.99");
+                                ExpectMigrated();
+                                EXPECT_THAT(Ask("SELECT count(*) FROM ScanHistory WHERE CharNo = 5"),
+                                            testing::AnyOf("0", "4"));
+                            });
 }
 
 TEST_F(CardDatabase, CopesWithWhateverItFindsInTheDataFolder) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Text.h"
+#include "engine/device/CameraDeck.h"
 #include "engine/device/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -146,6 +147,21 @@ void TypeText(Walk& walk, Line line) {
     walk.Frames();
 }
 
+// The camera
+
+/// A word with a full stop in it is a file, any other the code of a printed card; "-" is a bare half.
+void Show(Walk& walk, Line line) {
+    std::vector<std::filesystem::path> pictures;
+    for (const std::string& word : line.arguments) {
+        std::filesystem::path& picture = pictures.emplace_back();
+        if (word == "-") continue;
+        picture = word.find('.') == word.npos ? engine::CameraDeck::PictureOf(word) : line.folder / word;
+        if (!is_regular_file(picture)) throw std::runtime_error("there is no picture " + picture.string());
+    }
+    engine::CameraDeck::Get().Show(std::move(pictures));
+    walk.Frames(2);  // One asks for the picture, and it arrives in the next.
+}
+
 // Expecting
 
 bool Matches(const std::string& text, const std::string& pattern) {
@@ -213,6 +229,7 @@ const Command kCommands[] = {
     {"swipe X1 Y1 X2 Y2 X3 Y3 X4 Y4", Swipe},
     {"key NAME [SECONDS]", PressKey},
     {"type TEXT...", TypeText},
+    {"show [PICTURE] [PICTURE]", Show},
     {"shot NAME", [](Walk& walk, Line line) { walk.Shoot(line.arguments[0]); }},
     {"expect-text NODE TEXT...", ExpectText},
     {"expect-sql QUERY... VALUE", ExpectSql},

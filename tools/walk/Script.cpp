@@ -33,7 +33,7 @@ void Append(const std::filesystem::path& file, int depth, std::vector<ScriptLine
         const std::vector<std::string> words = WordsOf(line, where);
         if (words.empty()) continue;
         if (words.front() != "include") {
-            script.push_back({where, words.front(), {words.begin() + 1, words.end()}});
+            script.push_back({where, words.front(), {words.begin() + 1, words.end()}, file.parent_path()});
         } else if (words.size() != 2 || !is_regular_file(file.parent_path() / words[1])) {
             throw std::runtime_error(where + ": expected include FILE, with a file beside this one");
         } else if (depth == kMaxIncludeDepth) {

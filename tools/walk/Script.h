@@ -11,6 +11,7 @@ struct ScriptLine {
     std::string where;  ///< "file:line".
     std::string command;
     std::vector<std::string> arguments;
+    std::filesystem::path folder;  ///< Of its file.
 
     /// Throws for an argument that is no number.
     float Number(size_t index) const;

@@ -1,4 +1,5 @@
 #include "engine/base/Settings.h"
+#include "engine/device/CameraDeck.h"
 #include "engine/device/Platform.h"
 #include "engine/render/Screen.h"
 #include "launcher/CommandLine.h"
@@ -28,6 +29,7 @@ bool Play(tools::Walk& walk, const std::vector<tools::ScriptLine>& script, const
             engine::Settings::Set(name, value);
     }
     engine::Platform::ReplaceBrowser([](const std::string& address) { Log::Info("Browser: {}", address); });
+    if (options.launch.camera.empty()) engine::CameraDeck::Get().Show({});
     engine::Screen::SetDrawing(!options.noDraw);
     walk.WatchScenes();
     try {

@@ -181,6 +181,10 @@ SharedRow CardListDBMgr::GetValue2ListData(DB_TBL_NAME table, const std::string&
 
 SharedRow CardListDBMgr::GetCardListData(const std::string& barcode) {
     if (SharedRow card = SelectFirst(CARD_LIST, "Barcode", barcode)) return card;
+    return EmptyCardRow();
+}
+
+SharedRow CardListDBMgr::EmptyCardRow() {
     return std::make_shared<ResultRow>(std::make_shared<std::vector<std::string>>(1, "Barcode"),
                                        std::vector<Cell>{"NONE"});
 }
@@ -297,6 +301,12 @@ std::string CardListDBMgr::GetCardImagePath(const ResultRow& data, CARD_IMAGE_TY
 
 std::string CardListDBMgr::GetCardThemeImagePath(const std::string& cardThemeId) {
     return GetCardImagePath(GetCardThemeTex(cardThemeId), CARD_IMAGE_TYPE::_LIST);
+}
+
+std::string CardListDBMgr::GetCardReverseImagePath(const std::string& cardReverse) {
+    const SharedRow back = GetValue2ListData(CARD_REVERSE, cardReverse);
+    if (!back || cardReverse == "NONE") return {};
+    return fmt::format("2D/Textures/Cmn2D/CARD_REVERSE/{}{:0>2}.png", cardReverse, back->Text("AddKey"));
 }
 
 ASSET_PATH CardListDBMgr::GetBeltVoicePath(std::string_view key, const ST_STAMP_INFO& info) {

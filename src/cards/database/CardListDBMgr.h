@@ -46,8 +46,10 @@ public:
     int GetScanCardCount();
     SharedRow GetCharaListData(CHAR_NO charNo);
     SharedRow GetValue2ListData(DB_TBL_NAME table, const std::string& value);
-    /// Never null: for an unknown code it is a row that holds only the Barcode "NONE".
+    /// Never null: for an unknown code it is an EmptyCardRow.
     SharedRow GetCardListData(const std::string& barcode);
+    /// A new row that holds only the Barcode "NONE".
+    static SharedRow EmptyCardRow();
     /// The two toy codes of the character's stamp, or "NONE" and false.
     bool GetNadrelMaterial(CHAR_NO charNo, std::string& toyCode1, std::string& toyCode2);
     /// The creature on the character's own card, or "NONE" and false.
@@ -82,6 +84,8 @@ public:
     static std::string GetCardImagePath(std::string_view CardID, CARD_IMAGE_TYPE type);
     static std::string GetCardImagePath(const ResultRow& data, CARD_IMAGE_TYPE type);
     std::string GetCardThemeImagePath(const std::string& cardThemeId);
+    /// Empty for a card without a back.
+    std::string GetCardReverseImagePath(const std::string& cardReverse);
     static ASSET_PATH GetBeltVoicePath(std::string_view key, const ST_STAMP_INFO& info);
     /// Invalid, with an error logged, for a character without a master row.
     static ASSET_PATH GetHenshinVideoPath(CHAR_NO charNo);

@@ -116,23 +116,12 @@ void Cmn2DScript::Dispose() {
 
 // Pictures
 
-void Cmn2DScript::LoadInto(const Images& list, std::string_view path) {
-    for (Image* image : list) {
-        if (image) AsyncLoadChangeTex(image, ASSET_PATH(path, false));
-    }
-}
-
-void Cmn2DScript::LoadCardInto(const Images& list, std::string_view path) {
-    SetSprites(list, m_DefaultCard);
-    LoadInto(list, path);
-}
-
 void Cmn2DScript::AsyncLoadTexs(const Images& list, std::string_view folderKey, std::string_view uniqueKey,
                                 std::string_view fileKey, std::string_view addKey) {
     if (Overlays() && Overlays()->CmnItemLoading_00()) SetSprites(list, Overlays()->CmnItemLoading_00());
     std::string name = fmt::format("{}_{}", fileKey.empty() ? folderKey : fileKey, uniqueKey);
     if (!fileKey.empty() && !addKey.empty()) name += fmt::format("_{}", addKey);
-    LoadInto(list, fmt::format("{}/{}/{}.png", kPictures, folderKey, name));
+    AsyncLoadChangeTexs(list, fmt::format("{}/{}/{}.png", kPictures, folderKey, name));
 }
 
 // Cards
@@ -156,14 +145,11 @@ void Cmn2DScript::ChangeTexture_Barcode(const ResultRow& _data) {
 
 void Cmn2DScript::ShowCard(std::string_view listPath, std::string_view frontPath, const std::string& reverse,
                            const std::string& theme, std::string_view name) {
-    LoadCardInto(m_CardImageList, listPath);
-    LoadCardInto(m_CardDetailFImageList, frontPath);
-    if (const SharedRow back = RowOf(DB_TBL_NAME::CARD_REVERSE, reverse);
-        back && back->Text("Value") != kNone) {
-        LoadCardInto(m_CardDetailBImageList, fmt::format("{}/CARD_REVERSE/{}{:0>2}.png", kPictures,
-                                                         back->Text("Value"), back->Text("AddKey")));
-    }
-    LoadInto(m_CardBlankImageList, CardListDBMgr::I()->GetCardThemeImagePath(theme));
+    AsyncLoadChangeTexs(m_CardImageList, listPath, m_DefaultCard);
+    AsyncLoadChangeTexs(m_CardDetailFImageList, frontPath, m_DefaultCard);
+    const std::string back = CardListDBMgr::I()->GetCardReverseImagePath(reverse);
+    if (!back.empty()) AsyncLoadChangeTexs(m_CardDetailBImageList, back, m_DefaultCard);
+    AsyncLoadChangeTexs(m_CardBlankImageList, CardListDBMgr::I()->GetCardThemeImagePath(theme));
     SetTexts(m_CardTextList, name);
 }
 
@@ -238,7 +224,7 @@ void Cmn2DScript::ChangeTexture_Series(int _seriesIdx) {
     for (const ST_FILLTER_INFO& filter : filters) {
         if (filter.FilterNo == _seriesIdx) series = filter.Value;
     }
-    LoadInto(m_SeriesIconImageList, fmt::format("{}/SERIES_ICON/{}.png", kPictures, series));
+    AsyncLoadChangeTexs(m_SeriesIconImageList, fmt::format("{}/SERIES_ICON/{}.png", kPictures, series));
 }
 
 // Sounds

@@ -52,8 +52,6 @@ private:
     using Images = Refs<engine::Image>;
     using Labels = Refs<engine::RichTextLabel>;
 
-    void LoadInto(const Images& list, std::string_view path);
-    void LoadCardInto(const Images& list, std::string_view path);
     void ShowCard(std::string_view listPath, std::string_view frontPath, const std::string& reverse,
                   const std::string& theme, std::string_view name);
     void ShowMaterial(const std::string& toyCode, const Images& icons, const Labels& names,

@@ -207,6 +207,9 @@ public:
                             bool IsScene = true);
     void AsyncLoadChangeTex(std::string_view imageName, const ASSET_PATH& path, const char* spriteName,
                             bool IsScene = true);
+    /// The same picture for each image of a list, which may have gaps. They show `placeholder` meanwhile.
+    void AsyncLoadChangeTexs(const Refs<engine::Image>& images, std::string_view path,
+                             const std::shared_ptr<engine::Sprite>& placeholder = nullptr);
 
     // The colour of all images and labels
 

@@ -144,3 +144,12 @@ void Base2D::AsyncLoadChangeTex(std::string_view imageName, const ASSET_PATH& pa
                                 bool IsScene) {
     AsyncLoadChangeTex(GetImageInChildren(imageName), path, spriteName, IsScene);
 }
+
+void Base2D::AsyncLoadChangeTexs(const Refs<Image>& images, std::string_view path,
+                                 const std::shared_ptr<Sprite>& placeholder) {
+    for (Image* image : images) {
+        if (!image) continue;
+        if (placeholder) image->SetSprite(placeholder);
+        AsyncLoadChangeTex(image, ASSET_PATH(path, false));
+    }
+}

@@ -21,4 +21,8 @@ inline constexpr int kKilledByDiskFault = 77;
 /// whether it got as far as the fault. Throws if the child crashed or `work` threw.
 bool RunWithDiskFault(DiskFault fault, int operation, const std::function<void()>& work);
 
+/// Starts from the persistent folder's present files each time, lets each of `work`'s file operations go
+/// wrong in turn, in each way, and checks.
+void ForEveryDiskFault(const std::function<void()>& work, const std::function<void()>& check);
+
 }  // namespace test

@@ -164,12 +164,18 @@ Picture Illustrator::LabelledBack(const Series& series, const std::string& code)
     return Layout("card-back", blanks);
 }
 
-Picture Illustrator::CameraView(const Series& series, const std::string& code) const {
+Picture Illustrator::CameraView(const Picture& card) const {
     constexpr float kPixelsPerModule = 4.0f;
-    const Drawing table = Source("layouts/camera");
-    return {table.Markup({{"card", LabelledBack(series, code).markup},
-                          {"scale", fmt::format("{}", kPixelsPerModule / kModule)}}),
-            table.Width(), table.Height()};
+    return Layout("camera",
+                  {{"card", card.markup}, {"scale", fmt::format("{}", kPixelsPerModule / kModule)}});
+}
+
+Picture Illustrator::EmptyCameraView() const {
+    return Layout("camera", {{"card", ""}, {"scale", "0"}});
+}
+
+Picture Illustrator::DeckKeys() const {
+    return Layout("deck-keys", {});
 }
 
 Picture Illustrator::CreatureIcon(const Creature& creature) const {

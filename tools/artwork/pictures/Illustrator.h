@@ -28,8 +28,10 @@ public:
     Picture CardLabel(const std::string& code) const;
     Picture LabelledBack(const Series& series, const std::string& code) const;
     Picture CardBlank(const Series& series) const;
-    /// A labelled back as a camera would see it, with four pixels to a module of the barcode.
-    Picture CameraView(const Series& series, const std::string& code) const;
+    /// One side of a card as a camera would see it, with four pixels to a module of the barcode.
+    Picture CameraView(const Picture& card) const;
+    Picture EmptyCameraView() const;
+    Picture DeckKeys() const;
 
     Picture CreatureIcon(const Creature& creature) const;
     Picture CreatureDetail(const Creature& creature) const;

@@ -57,25 +57,25 @@ Surface OnWhite(const Picture& picture, int width, int height) {
     return image;
 }
 
-Bytes CardJpeg(const Picture& picture) {
+Bytes Jpeg(const Picture& picture, int width, int height) {
     constexpr int kQuality = 90;
-    const Surface image = OnWhite(picture, kPrintWidth, kPrintHeight);
+    const Surface image = OnWhite(picture, width, height);
     const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image.get()));
     std::vector<uint8_t> rgb;
-    for (const uint32_t pixel : std::span(pixels, kPrintWidth * kPrintHeight)) {
+    for (const uint32_t pixel : std::span(pixels, width * height)) {
         for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(pixel >> shift));
     }
     Bytes jpeg;
     stbi_write_jpg_to_func(
         [](void* bytes, void* data, int size) { Append(bytes, static_cast<unsigned char*>(data), size); },
-        &jpeg, kPrintWidth, kPrintHeight, 3, rgb.data(), kQuality);
+        &jpeg, width, height, 3, rgb.data(), kQuality);
     return jpeg;
 }
 
 /// An image that stands for a JPEG file: the PDF takes the file as it is and never looks at the pixels.
 Surface PrintImage(const Picture& picture) {
-    auto* jpeg =
-        new Bytes(tools::Cached({"card at 300 dpi", picture.markup}, [&] { return CardJpeg(picture); }));
+    auto* jpeg = new Bytes(tools::Cached({"card at 300 dpi", picture.markup},
+                                         [&] { return Jpeg(picture, kPrintWidth, kPrintHeight); }));
     const Surface image = NewImage(kPrintWidth, kPrintHeight);
     cairo_surface_set_mime_data(
         image.get(), CAIRO_MIME_TYPE_JPEG, reinterpret_cast<const unsigned char*>(jpeg->data()), jpeg->size(),
@@ -123,6 +123,10 @@ Bytes ToPng(const Picture& picture) {
     const Surface image = OnWhite(picture, static_cast<int>(picture.width), static_cast<int>(picture.height));
     cairo_surface_write_to_png_stream(image.get(), Append, &png);
     return png;
+}
+
+Bytes ToJpeg(const Picture& picture) {
+    return Jpeg(picture, static_cast<int>(picture.width), static_cast<int>(picture.height));
 }
 
 Bytes CardSheets(const GameTable& game, const Illustrator& illustrator) {

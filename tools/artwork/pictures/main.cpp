@@ -13,6 +13,8 @@ constexpr float kListScale = 0.3501f;
 constexpr float kDetailScale = 0.7f;
 constexpr float kWebScale = 0.42f;
 
+constexpr const char* kForeignCode = "OR0000";  ///< A barcode that is no card's, for trying the refusal.
+
 void WriteScreenPictures(tools::Generator& out, const GameTable& game, const Illustrator& illustrator) {
     const auto write = [&](std::string_view name, const Picture& picture, float scale = 1.0f) {
         out.Write(fmt::format("bundled/2D/Textures/Cmn2D/{}.svg", name), picture.Svg(scale));
@@ -84,13 +86,22 @@ void WriteTitlePictures(tools::Generator& out, const GameTable& game, const Illu
 }
 
 void WritePrints(tools::Generator& out, const GameTable& game, const Illustrator& illustrator) {
-    const auto writeView = [&](const Series& series, const std::string& code) {
-        const Picture view = illustrator.CameraView(series, code);
-        out.WriteCached("print/" + code + ".png", view.markup, [&] { return ToPng(view); });
+    const auto write = [&](const std::string& name, const Picture& picture) {
+        const auto encode = name.ends_with(".jpg") ? ToJpeg : ToPng;
+        out.WriteCached("print/" + name, picture.markup, [&] { return encode(picture); });
     };
-    tools::ParallelFor(game.cards.size(),
-                       [&](size_t i) { writeView(game.SeriesOf(game.cards[i].series), game.cards[i].code); });
-    for (const std::string& code : game.reservedCodes) writeView(game.series.back(), code);
+    const auto writeBack = [&](const Series& series, const std::string& code) {
+        write(code + ".png", illustrator.CameraView(illustrator.LabelledBack(series, code)));
+    };
+    tools::ParallelFor(game.cards.size(), [&](size_t i) {
+        const Card& card = game.cards[i];
+        writeBack(game.SeriesOf(card.series), card.code);
+        write("deck/" + card.code + ".jpg", illustrator.CameraView(illustrator.CardFront(card)));
+    });
+    for (const std::string& code : game.reservedCodes) writeBack(game.series.back(), code);
+    writeBack(game.series.back(), kForeignCode);
+    write("deck/table.png", illustrator.EmptyCameraView());
+    write("deck/keys.png", illustrator.DeckKeys());
     out.Write("print/cards.pdf", CardSheets(game, illustrator));
 }
 
