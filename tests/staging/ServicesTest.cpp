@@ -180,8 +180,6 @@ TEST_F(ServicesTest, PostEffectsAreResetAfterEachSequenceAndTheLightAfterTheChai
 }
 
 TEST_F(ServicesTest, TheEndOfAChainLiftsOnlyAFadeThatStillMovesAndIsNotToContinue) {
-    GameArchive::I()->LoadSystemAll();
-    ASSERT_TRUE(StepUntil([] { return GameArchive::I()->IsLoadEnd(); }));
     Preload("Test", 5, kIdle);
 
     const struct {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameArchive.h"
+#include "battle/state/BattleMgr.h"
 #include "engine/render/Light.h"
 #include "staging/sequencer/TimelineMain.h"
 #include "staging/sequencer/TimelineMgr.h"
@@ -20,15 +21,9 @@ class StagingTest : public ApplicationTest {
 protected:
     void SetUp() override {
         Boot();
-        GameArchive::I()->Init();
-        m_Stage = Spawn(R"(
-            name: Stage
-            children:
-              - name: StageObject
-                children:
-                  - {name: Directional_main, rotation: [50, 30, 0], Light: {intensity: 1.5}}
-                  - {name: Directional_sub, Light: {intensity: 0.5}})")
-                      ->Child(0);
+        GameArchive::I()->LoadSystemAll();
+        ASSERT_TRUE(StepUntil([] { return GameArchive::I()->IsLoadEnd(); }));
+        LoadStage();
         m_Actor = Spawn("{name: Home, children: [{name: Actor, position: [1, 2, 3], rotation: [0, 90, 0]}]}")
                       ->Child(0);
 
@@ -62,6 +57,14 @@ protected:
         Step();
     }
 
+    /// Puts the battle's stage object in place of the bare one. Call it before anything is played.
+    void UseRealStage() {
+        m_Stage->DestroyNow();
+        m_Stage = GameArchive::I()->BattleMgr().Stage().StageObj();
+        m_Stage->SetActive(true);
+        m_Main->SetActor(ActorType::Stage, m_Stage);
+    }
+
     void StopByForce() {
         m_Main->ForcedStopPlayingProd();
         Step();
@@ -75,6 +78,26 @@ protected:
     engine::Ref<TimelineMain> m_Main;
     engine::Ref<engine::SceneNode> m_Stage;
     engine::Ref<engine::SceneNode> m_Actor;
+
+private:
+    /// The battle's stage scene without its base point, and with two lights in place of its stage object.
+    void LoadStage() {
+        Stage& stage = GameArchive::I()->BattleMgr().Stage();
+        stage.SetStageId(Stage::ID::PLOX_STG00);
+        stage.Load();
+        if (!StepUntil([&] { return stage.IsLoadEnd(); }))
+            throw std::runtime_error("the stage does not load");
+        stage.StageObj()->SetActive(false);
+        engine::SceneManager::Get().FindNode("Ensyutu_point")->DestroyNow();
+
+        m_Stage = Spawn(R"(
+            name: StageObject
+            children:
+              - {name: Directional_main, rotation: [50, 30, 0], Light: {intensity: 1.5}}
+              - {name: Directional_sub, Light: {intensity: 0.5}})",
+                        stage.StageRootObj());
+        m_Stage->SetSiblingIndex(0);
+    }
 };
 
 }  // namespace test

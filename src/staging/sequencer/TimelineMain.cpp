@@ -170,6 +170,17 @@ bool TimelineMain::_SetLoadPlayData() {
     return !m_PlaySettingDataLoadList.empty();
 }
 
+bool TimelineMain::AreAsyncLoadsEnded() const {
+    return std::ranges::all_of(m_PlaySettingDataLoadList, [](const PlaySettingData& data) {
+        return !data.assetLoader || data.IsLoadEnd();
+    });
+}
+
+void TimelineMain::MoveAllToLoaded() {
+    std::ranges::move(std::exchange(m_PlaySettingDataLoadList, {}),
+                      std::back_inserter(m_PlaySettingDataList));
+}
+
 const TimelineMain::PlaySettingData* TimelineMain::FindLoaded(const std::string& dataPath) const {
     const auto found = std::ranges::find(m_PlaySettingDataList, dataPath, &PlaySettingData::dataPath);
     return found != m_PlaySettingDataList.end() ? &*found : nullptr;
@@ -249,7 +260,7 @@ void TimelineMain::CheckNext() {
 void TimelineMain::SetNext() {
     if (!FindLoaded(m_PlayDataList[m_PlayDataListIdx].dataPath)) return;
     _ClearPlayData();
-    m_TimelineLight->SetProdLight();
+    SetProdLight();
     _Play(m_PlayDataListIdx);
     m_State.SetStep(PLAY_Play);
 }
@@ -316,7 +327,7 @@ void TimelineMain::_SetBeforePlay() {
         if (m_EnableCameras[i]) m_TimelineCameras[i]->On();
     }
     m_TimelineUI->On();
-    m_TimelineLight->SetProdLight();
+    SetProdLight();
     m_TimelinePostEffect->SetPostEffect();
     m_TimelinePostEffect->SetProdPostEffect();
     m_PlaySettingFlag = true;
@@ -332,6 +343,10 @@ void TimelineMain::_SetAfterPlay() {
     m_TimelinePostEffect->SetStagePostEffect();
     m_PlayDataListIdx = 0;
     m_PlaySettingFlag = false;
+}
+
+void TimelineMain::SetProdLight() {
+    m_TimelineLight->SetProdLight();
 }
 
 // Channels

@@ -145,6 +145,9 @@ private:
     void StepLoad();
     void StepLoadPlayData();
     bool _SetLoadPlayData();
+    bool AreAsyncLoadsEnded() const;
+    /// At once, whether or not they have ended.
+    void MoveAllToLoaded();
     const PlaySettingData* FindLoaded(const std::string& dataPath) const;
     const TimelinePlayable* FindPlayable(const std::string& dataPath) const;
 
@@ -165,6 +168,7 @@ private:
     void _SetBeforePlay();
     void _SetAfterPlay();
     void _SetStageBasePos();
+    void SetProdLight();
 
     qel::TState<State> m_State;
     qel::TState<LoadPlayDataState> m_LoadPlayDataState;

@@ -78,7 +78,17 @@ void TimelineEffect::SetSpeed(const std::string& name, float speed) {
 }
 
 void TimelineEffect::Stop(const std::string& name, engine::ParticleStop how) {
-    for (const auto& particle : Data(name).particle) {
+    StopParticles(Data(name), how);
+}
+
+void TimelineEffect::PlayParticles(const EffectData& data) {
+    for (const auto& particle : data.particle) {
+        if (particle) particle->Play();
+    }
+}
+
+void TimelineEffect::StopParticles(const EffectData& data, engine::ParticleStop how) {
+    for (const auto& particle : data.particle) {
         if (particle) particle->Stop(true, how);
     }
 }

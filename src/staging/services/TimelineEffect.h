@@ -50,6 +50,8 @@ private:
     }
     /// An empty record for a name that is not registered.
     const EffectData& Data(const std::string& name) const;
+    static void PlayParticles(const EffectData& data);
+    static void StopParticles(const EffectData& data, engine::ParticleStop how);
 
     OrderedMap<std::string, EffectData> m_EffectDataDictionary;
 };

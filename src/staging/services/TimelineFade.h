@@ -13,6 +13,7 @@ public:
     using Curve = std::optional<engine::Curve>;
 
     void Init() { m_FadeContinue = false; }
+    void Update(float /*delta*/) {}
 
     /// With `fadeContinue` the fade outlasts its clip and its chain.
     void FadeIn(float fadeTime, engine::Color fadeColor, const Curve& animationCurve, FadeMgr::PRIO layer,

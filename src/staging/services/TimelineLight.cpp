@@ -1,7 +1,8 @@
 #include "staging/services/TimelineLight.h"
 
+#include "app/GameArchive.h"
+#include "battle/state/BattleMgr.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneManager.h"
 
 using engine::Ref;
 using engine::SceneNode;
@@ -9,7 +10,7 @@ using engine::SceneNode;
 namespace {
 
 Ref<engine::Light> FindStageLight() {
-    const Ref<SceneNode> stage = engine::SceneManager::Get().FindNode("Stage");
+    const Ref<SceneNode> stage = GameArchive::I()->BattleMgr().Stage().StageRootTransform();
     if (!stage) return nullptr;
     for (const Ref<SceneNode>& child : stage->Children()) {
         if (const Ref<SceneNode> node = child->Search(TimelineLight::OBJNAME_DIRECTIONAL_LIGHT)) {

@@ -9,6 +9,7 @@ public:
 
     void Init() { m_DirectionalLight = nullptr; }
     void End() { m_DirectionalLight = nullptr; }
+    void Update(float /*delta*/) {}
 
     /// Searches until it has found the light once; it changes nothing.
     void SetProdLight();

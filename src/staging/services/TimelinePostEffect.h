@@ -11,6 +11,8 @@ class TimelinePostEffect {
 public:
     void Init(engine::SceneNode* playBase);
     void End();
+    void Update(float /*delta*/) {}
+    void ClearData() {}
     void SetVolumeProfile(std::shared_ptr<engine::VolumeProfile> profile);
 
     /// Remembers the present values as the stage's, and attaches the partial glow.

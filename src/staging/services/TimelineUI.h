@@ -12,6 +12,8 @@ class Canvas;
 class TimelineUI {
 public:
     void Init(engine::SceneNode* playBase);
+    void End() {}
+    void Update(float /*delta*/) {}
 
     /// Clones `source` under a holder. Does nothing without one, or for a name that is taken.
     void SetUI(const std::string& name, engine::SceneNode* source);
