@@ -112,6 +112,7 @@ void CanvasGroup::Reflect(Type<CanvasGroup>& type) {
     type.Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
     type.Property("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable);
     type.Field("blocksRaycasts", &CanvasGroup::m_BlocksRaycasts);
+    type.Method("SetAlpha", &CanvasGroup::SetAlpha);
 }
 
 void CanvasGroup::SetInteractable(bool on) {

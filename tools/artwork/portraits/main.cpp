@@ -1,4 +1,5 @@
-// Photographs each character: a round icon and a bust for the menus, and a whole figure for the cards.
+// Photographs each character: a round icon and a bust for the menus, and a whole figure for the cards and
+// the binder. One knight also sits for the guide of the belt tab.
 
 #include <fmt/core.h>
 
@@ -13,10 +14,11 @@ struct Framing {
     Vector2Int size;
     const char* motion;
     Actor::Face face;
-    float azimuth;  ///< Of the camera, in degrees towards the character's right hand.
-    float middle;   ///< The height that is looked at.
-    float height;   ///< How much the picture takes in.
-    float outline;  ///< See the toon shader's _OutlineSize.
+    float azimuth;      ///< Of the camera, in degrees towards the character's right hand.
+    float middle;       ///< The height that is looked at.
+    float height;       ///< How much the picture takes in.
+    float outline;      ///< See the toon shader's _OutlineSize.
+    float time = 0.3f;  ///< Seconds into the motion.
 };
 
 constexpr Framing kKnightIcon{{256, 256}, "Idle", Actor::Face::Calm, -14, 1.6f, 0.9f, 90};
@@ -25,6 +27,9 @@ constexpr Framing kKnightFigure{{768, 1024}, "App_Loop", Actor::Face::Calm, -16,
 constexpr Framing kGolemIcon{{256, 256}, "Idle", Actor::Face::Calm, -10, 2.5f, 1.6f, 90};
 constexpr Framing kGolemBust{{512, 512}, "Idle", Actor::Face::Calm, -14, 2.4f, 3.3f, 60};
 constexpr Framing kGolemFigure{{768, 1024}, "Idle", Actor::Face::Calm, -16, 1.8f, 6.0f, 44};
+constexpr Framing kGuideAtRest{{640, 768}, "Idle", Actor::Face::Calm, 14, 1.52f, 1.9f, 56};
+constexpr Framing kGuideSpeaking{{640, 768}, "Vok", Actor::Face::Laughing, 14, 1.52f, 1.9f, 56, 0.7f};
+constexpr std::string_view kGuide = "mira";
 
 Bitmap Photograph(const tools::Generator& out, const Hero& hero, const Framing& framing, bool wholeFigure) {
     Studio studio(out, framing.size);
@@ -33,7 +38,7 @@ name: Lights
 SceneEnvironment: {ambientColor: "#7874A0"}
 children: [{name: Key, rotation: [32, 140, 0], Light: {type: Directional, color: "#FFF6E8"}}])");
     Actor actor(studio, hero);
-    actor.Pose(framing.motion, 0.3f);
+    actor.Pose(framing.motion, framing.time);
     actor.SetFace(framing.face);
     if (!hero.IsEnemy()) actor.SetArmed(wholeFigure);
     actor.SetOutline(framing.outline);
@@ -95,9 +100,15 @@ void Generate(tools::Generator& out) {
         out.WriteCached(
             fmt::format("bundled/2D/Textures/Cmn2D/CHARA_BUST/CHARA_BUST_{}.png", hero.id), model,
             [&] { return Photograph(out, hero, golem ? kGolemBust : kKnightBust, false).ToPng(); });
-        out.WriteCached(fmt::format("figures/{}.png", hero.id), model, [&] {
-            return Photograph(out, hero, golem ? kGolemFigure : kKnightFigure, true).ToPng();
-        });
+        const auto figure = [&] { return Photograph(out, hero, golem ? kGolemFigure : kKnightFigure, true); };
+        out.WriteCached(fmt::format("figures/{}.png", hero.id), model, [&] { return figure().ToPng(); });
+        out.WriteCached(fmt::format("bundled/2D/Binder/stand_{}.png", hero.id), model,
+                        [&] { return (golem ? figure() : figure().Reduced(2)).ToPng(); });
+        if (hero.id != kGuide) continue;
+        out.WriteCached("bundled/2D/Binder/guide_at_rest.png", model,
+                        [&] { return Photograph(out, hero, kGuideAtRest, false).ToPng(); });
+        out.WriteCached("bundled/2D/Binder/guide_speaking.png", model,
+                        [&] { return Photograph(out, hero, kGuideSpeaking, false).ToPng(); });
     }
 }
 
