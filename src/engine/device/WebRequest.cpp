@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <fstream>
 
+#include "engine/base/Settings.h"
+#include "engine/base/Text.h"
 #include "engine/base/Workers.h"
 #include "engine/device/Platform.h"
 
@@ -14,9 +16,10 @@ namespace engine {
 namespace {
 
 constexpr long kConnectSeconds = 10;
-constexpr long kStallSeconds = 20;
+constexpr int kStallSeconds = 20;
 constexpr long kMaxRedirects = 10;
 constexpr int64_t kMaxBytesInMemory = 256 << 20;
+constexpr size_t kWriteSize = 256 << 10;  ///< The network delivers far smaller pieces.
 constexpr int kPollMilliseconds = 1000;
 
 struct Response {
@@ -47,8 +50,9 @@ public:
             m_Error = "the body is too long";
         } else if (m_Temporary.empty()) {
             m_Memory += bytes;
-        } else if (!m_File.write(bytes.data(), std::ssize(bytes))) {
-            m_Error = "cannot write " + m_Temporary.string();
+        } else {
+            m_Unwritten += bytes;
+            if (m_Unwritten.size() >= kWriteSize) Write();
         }
         return m_Error.empty();
     }
@@ -60,16 +64,23 @@ public:
         if (!m_Error.empty()) throw std::runtime_error(m_Error);
         if (m_Size < m_Options.exactSize.value_or(0)) throw std::runtime_error("the body is too short");
         if (m_Temporary.empty()) return;
+        Write();
         m_File.close();
         if (!m_File) throw std::runtime_error("cannot write " + m_Temporary.string());
         CommitFile(m_Temporary, m_Options.file);
     }
 
 private:
+    void Write() {
+        if (!m_File.write(m_Unwritten.data(), std::ssize(m_Unwritten))) m_Error = "cannot write " + m_Temporary.string();
+        m_Unwritten.clear();
+    }
+
     const RequestOptions& m_Options;
     Bytes& m_Memory;
     std::filesystem::path m_Temporary;
     std::ofstream m_File;
+    Bytes m_Unwritten;
     int64_t m_Size = 0;
     std::string m_Error;
 };
@@ -98,7 +109,7 @@ void Configure(CURL* curl, const std::string& address, const RequestOptions& opt
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallLimit));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * 1000));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // An abort does not wait for a name look-up.
@@ -194,6 +205,7 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string address, RequestOptions 
     } else if (Platform::IsForcedOffline()) {
         transfer->Finish({.error = "the network is switched off"});
     } else {
+        if (options.stallLimit == 0) options.stallLimit = ParseNumber<int>(Settings::Get("STALL_SECONDS")).value_or(kStallSeconds);
         const std::lock_guard lock(g_Mutex);
         transfer->isRemote = true;
         ++g_OpenRemoteCount;

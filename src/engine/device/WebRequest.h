@@ -20,6 +20,8 @@ struct RequestOptions {
     bool followRedirects = true;
     /// Turn it off for an address that came from outside, such as a page's link.
     bool allowLocal = true;
+    /// Real seconds without a byte after which it fails. 0 takes the setting STALL_SECONDS, or else 20.
+    int stallLimit = 0;
 };
 
 struct Transfer;

@@ -1,48 +1,14 @@
-#include <arpa/inet.h>
-#include <unistd.h>
-
 #include "common/BuildTools.h"
 #include "engine/device/Platform.h"
 #include "engine/device/WebRequest.h"
 #include "serve/FileServer.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
 
 namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-
-/// Gives its first client these bytes, whatever was asked. Without any, it never answers.
-class CannedServer {
-public:
-    explicit CannedServer(const std::string& answer) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(m_Socket, 4);
-        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-        if (answer.empty()) return;
-        m_Thread = std::thread([this, answer] {
-            const int client = accept(m_Socket, nullptr, nullptr);
-            char request[4096];
-            if (recv(client, request, sizeof request, 0) > 0)
-                send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(client);
-        });
-    }
-    ~CannedServer() {
-        shutdown(m_Socket, SHUT_RDWR);
-        if (m_Thread.joinable()) m_Thread.join();
-        close(m_Socket);
-    }
-
-    std::string url;
-
-private:
-    int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-    std::thread m_Thread;
-};
 
 std::unique_ptr<WebRequest> Fetch(const std::string& address, const RequestOptions& options = {}) {
     auto request = WebRequest::Get(address, options);
@@ -96,22 +62,25 @@ TEST_F(NetworkTest, OnlyAWholeGoodBodyReplacesAFile) {
              "\r\n\r\n",
          "old"},
     };
+    test::ScriptedServer server;
     for (const auto& [answer, kept] : cases) {
         WriteFile(file, "old");
-        const CannedServer server(answer);
-        EXPECT_EQ(Fetch(server.url, {.file = file, .exactSize = 4})->Succeeded(),
+        server.Answer("/", answer);
+        EXPECT_EQ(Fetch(server.Address(), {.file = file, .exactSize = 4})->Succeeded(),
                   kept == std::string("good"));
         EXPECT_EQ(ReadFile(file), kept) << answer;
         EXPECT_THAT(tools::ListFiles(file.parent_path()), ElementsAre("bundle"));
     }
-    EXPECT_FALSE(Fetch(CannedServer(cases[0].first).url, {.file = m_DataFolder / "no/folder"})->Succeeded());
+    server.Serve("/", "good");
+    EXPECT_FALSE(Fetch(server.Address(), {.file = m_DataFolder / "no/folder"})->Succeeded());
 }
 
 TEST_F(NetworkTest, ASilentServerEndsInATimeOutOrAnAbort) {
-    const CannedServer silent("");
-    EXPECT_FALSE(Fetch(silent.url, {.timeout = 0.05f})->Succeeded());
+    test::ScriptedServer silent;
+    silent.Answer("/", "");
+    EXPECT_FALSE(Fetch(silent.Address(), {.timeout = 0.05f})->Succeeded());
 
-    auto request = WebRequest::Get(silent.url, {.file = m_DataFolder / "site/download"});
+    auto request = WebRequest::Get(silent.Address(), {.file = m_DataFolder / "site/download"});
     EXPECT_TRUE(WebRequest::WaitForRemote(std::chrono::milliseconds(20)));
     EXPECT_FALSE(request->IsDone());
     request->Abort();
@@ -130,6 +99,19 @@ TEST_F(NetworkTest, BeingOfflineStopsRequestsButNotLocalReads) {
     EXPECT_FALSE(Platform::IsNetworkReachable());
     EXPECT_FALSE(Fetch(server.Address() + "/info/")->Succeeded());
     EXPECT_TRUE(Fetch(m_Secret)->Succeeded());
+}
+
+TEST(AddressTest, LinksResolveAgainstTheirPageAndOnlyToWebAddresses) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"b.html", "http://a.example/info/b.html"},
+        {"../a b.png", "http://a.example/a%20b.png"},
+        {"?cat=NEW", "http://a.example/info/?cat=NEW"},
+        {"#end", "http://a.example/info/?cat=ALL#end"},
+        {"//b.example/c", "http://b.example/c"},
+        {"file:///etc/passwd", ""},
+        {" javascript:go()", ""},
+    };
+    for (const auto& [link, address] : cases) EXPECT_EQ(ResolveAddress("http://a.example/info/?cat=ALL", link), address);
 }
 
 TEST_F(NetworkTest, TheBrowserGetsWebAddressesOnly) {

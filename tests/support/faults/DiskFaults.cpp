@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,11 @@ extern "C" {
 ssize_t write(int file, const void* bytes, size_t size) {
     static const auto real = REAL(write);
     return IsFile(file) && Strikes([&] { real(file, bytes, size / 2); }) ? -1 : real(file, bytes, size);
+}
+
+ssize_t writev(int file, const iovec* parts, int count) {
+    static const auto real = REAL(writev);
+    return IsFile(file) && Strikes([&] { real(file, parts, count / 2); }) ? -1 : real(file, parts, count);
 }
 
 ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t at) {
