@@ -31,6 +31,13 @@ expect 2 --root cardbinder-serve --port 70000
 expect 2 --out cardbinder-walk "$work/lost.walk"
 expect 1 lost.walk:1 cardbinder-walk "$work/lost.walk" --out "$work/walk" --no-draw
 
+# After one download, the binder opens without a network.
+steps=$(dirname "$0")/walks/steps
+printf 'tap TapStart\nwait-scene SceneCardBinder\n' >"$work/again.walk"
+walk() { "$bin/cardbinder-walk" "$@" --out "$work/walk" --data-dir "$work/data" --no-draw >"$work/output" 2>&1; }
+walk "$steps/to-binder.walk" || fail "the first download"
+walk "$work/again.walk" --offline || fail "the start with --offline"
+
 for signal in INT TERM; do
     "$bin/cardbinder" --offline >"$work/output" 2>&1 &
     timeout 60 xdotool search --sync --all --pid $! --name "Card Binder" >/dev/null || fail "no window opened"

@@ -46,7 +46,8 @@ TEST_F(DownloadPlanTest, QueuesWhatIsNewRevisedOrForced) {
     Plan({"04.03.00", {{0, 0}, {1, 5}, {1, 5}, {1, 5}, {1, 5}, {1, 5}}}, {{{3, 1}, {4, 1}}}).Complete();
 
     // 1 is older on the server, 2 newer, 3 forced as before, 4 forced anew, 5 emptied and 6 new.
-    const RevisionList server{"04.03.07", {{0, 9}, {10, 4}, {20, 0x80000000}, {30, 5}, {40, 5}, {0, 6}, {60, 0}}};
+    const RevisionList server{"04.03.07",
+                              {{0, 9}, {10, 4}, {20, 0x80000000}, {30, 5}, {40, 5}, {0, 6}, {60, 0}}};
     const DownloadPlan plan = Plan(server, {{{4, 0}, {3, 1}, {3, 2}, {99, 1}}});
     EXPECT_THAT(NumbersOf(plan), ElementsAre(2, 4, 6));
     EXPECT_EQ(plan.TotalSize(), 120);
@@ -115,9 +116,12 @@ struct DownloadTest : test::FlowTest {
         return names;
     }
 
-    static fs::path Local(std::string_view name) { return fs::path(Folders::Current().persistent) / "Assets" / name; }
+    static fs::path Local(std::string_view name) {
+        return fs::path(Folders::Current().persistent) / "Assets" / name;
+    }
     static QelBaseFile::FAT_FNAMES ShippedNames() {
-        return FromJson<QelBaseFile::FAT_FNAMES>(*ReadFile(Folders::Default().readOnly + "/FAT/FAT_FNAMES.json"));
+        return FromJson<QelBaseFile::FAT_FNAMES>(
+            *ReadFile(Folders::Default().readOnly + "/FAT/FAT_FNAMES.json"));
     }
 
     Ref<FlowDownload> m_Flow;
@@ -179,7 +183,8 @@ struct SmallDownloadTest : DownloadTest {
 
     SmallDownloadTest() {
         for (const auto& entry : fs::directory_iterator(Folders::Current().readOnly)) {
-            if (entry.path().filename() != "FAT") fs::create_symlink(entry, m_Shipped.Path() / entry.path().filename());
+            if (entry.path().filename() != "FAT")
+                fs::create_symlink(entry, m_Shipped.Path() / entry.path().filename());
         }
         QelBaseFile::FAT_FNAMES names = ShippedNames();
         names.FileName.insert(names.FileName.end(), std::begin(kNames), std::end(kNames));
@@ -193,7 +198,8 @@ struct SmallDownloadTest : DownloadTest {
     static std::string ListOf(int revision, int64_t size = 2000, const char* version = "04.03.00") {
         RevisionList list{version, {}};
         list.pDataList.resize(ShippedNames().FileName.size());
-        list.pDataList.resize(list.pDataList.size() + std::size(kNames), {size, static_cast<uint32_t>(revision)});
+        list.pDataList.resize(list.pDataList.size() + std::size(kNames),
+                              {size, static_cast<uint32_t>(revision)});
         return ToJson(list);
     }
 
@@ -233,7 +239,9 @@ TEST_F(SmallDownloadTest, ABadListGivesADialogUnlessADownloadIsOnRecord) {
     };
     for (const auto& [what, path, answer, dialog] : cases) {
         SCOPED_TRACE(what);
-        const auto misbehave = [&] { path.empty() ? UseServer("http://127.0.0.1:1") : m_Server.Answer(path, answer); };
+        const auto misbehave = [&] {
+            path.empty() ? UseServer("http://127.0.0.1:1") : m_Server.Answer(path, answer);
+        };
         fs::remove_all(m_DataFolder / "Assets");
         MobileSettingMgr::DeleteDLSuccessFile();
         misbehave();
@@ -329,9 +337,10 @@ TEST_F(SmallDownloadTest, ItFinishesAfterAKillOrAFullDiskAtAnyFileOperation) {
     const test::TemporaryFolder victimsFiles;
     const auto runVictim = [&](test::DiskFault fault, int operation) {
         const std::string command = fmt::format(
-            "TMPDIR='{}' DOWNLOAD_VICTIM='{}|{}|{}|{}' '{}' --gtest_filter='*.{}' --gtest_brief=1", victimsFiles.Path().string(),
-            m_Server.Address(), m_DataFolder.Path().string(), EnumName(fault), operation,
-            fs::read_symlink("/proc/self/exe").string(), testing::UnitTest::GetInstance()->current_test_info()->name());
+            "TMPDIR='{}' DOWNLOAD_VICTIM='{}|{}|{}|{}' '{}' --gtest_filter='*.{}' --gtest_brief=1",
+            victimsFiles.Path().string(), m_Server.Address(), m_DataFolder.Path().string(), EnumName(fault),
+            operation, fs::read_symlink("/proc/self/exe").string(),
+            testing::UnitTest::GetInstance()->current_test_info()->name());
         return WEXITSTATUS(std::system(command.c_str()));
     };
 
@@ -352,7 +361,8 @@ TEST_F(SmallDownloadTest, ItFinishesAfterAKillOrAFullDiskAtAnyFileOperation) {
 
             // Every file is whole, and the flag vouches only for a set that belongs together.
             const Bytes before(kSize, revision - 1), after(kSize, revision);
-            for (const char* name : kNames) ASSERT_TRUE(ReadFile(Local(name)) == before || ReadFile(Local(name)) == after);
+            for (const char* name : kNames)
+                ASSERT_TRUE(ReadFile(Local(name)) == before || ReadFile(Local(name)) == after);
             if (MobileSettingMgr::IsDLSuccess()) {
                 EXPECT_TRUE(ReadFile(Local(kNames[0])) == ReadFile(Local(kNames[1])));
             }

@@ -36,7 +36,8 @@ protected:
     void Launch() {
         Restart();
         engine::Platform::UseServer(m_Server.Address());
-        engine::Platform::ReplaceBrowser([this](const std::string& address) { m_Browsed.push_back(address); });
+        engine::Platform::ReplaceBrowser(
+            [this](const std::string& address) { m_Browsed.push_back(address); });
         Boot();
         GameArchive::I()->LoadSystemAll();
         Await([] { return GameArchive::I()->IsLoadEnd(); });

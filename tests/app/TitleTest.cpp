@@ -23,7 +23,8 @@ struct TitleTest : test::FlowTest {
 
 TEST_F(TitleTest, TheBootFileGivesOnlyWholeValues) {
     MobileSettingMgr& settings = *GameArchive::I()->MobileSettingMgr();
-    settings.ReadBootFile("前<info_modified>2030/01/\r\n02 03:04:05x<app_\tversion>04.\n04.00<app_version>01.00.00");
+    settings.ReadBootFile(
+        "前<info_modified>2030/01/\r\n02 03:04:05x<app_\tversion>04.\n04.00<app_version>01.00.00");
     EXPECT_TRUE(settings.IsAppUpdate());
     EXPECT_TRUE(settings.IsVisibleInfoNewIcon());
 
@@ -119,7 +120,8 @@ TEST_F(TitleTest, EachDeleteButtonRemovesOnlyItsOwnData) {
         Click("MenuButton");
         Click(button);
         Click(button + "Dialog/Delete");
-        for (const char* name : {"ScanCardList.db", "TermsAgree", "InfoViewTime"}) EXPECT_NE(exists(name), collection) << name;
+        for (const char* name : {"ScanCardList.db", "TermsAgree", "InfoViewTime"})
+            EXPECT_NE(exists(name), collection) << name;
         for (const char* name : {"DLSuccess", "Assets"}) EXPECT_EQ(exists(name), collection) << name;
         fill();
     }

@@ -14,7 +14,8 @@ namespace test {
 ScriptedServer::ScriptedServer() : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_Socket, SOMAXCONN) != 0) {
+    if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(m_Socket, SOMAXCONN) != 0) {
         throw std::runtime_error("the test's server cannot listen");
     }
     getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);

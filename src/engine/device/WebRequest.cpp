@@ -72,7 +72,8 @@ public:
 
 private:
     void Write() {
-        if (!m_File.write(m_Unwritten.data(), std::ssize(m_Unwritten))) m_Error = "cannot write " + m_Temporary.string();
+        if (!m_File.write(m_Unwritten.data(), std::ssize(m_Unwritten)))
+            m_Error = "cannot write " + m_Temporary.string();
         m_Unwritten.clear();
     }
 
@@ -205,7 +206,8 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string address, RequestOptions 
     } else if (Platform::IsForcedOffline()) {
         transfer->Finish({.error = "the network is switched off"});
     } else {
-        if (options.stallLimit == 0) options.stallLimit = ParseNumber<int>(Settings::Get("STALL_SECONDS")).value_or(kStallSeconds);
+        if (options.stallLimit == 0)
+            options.stallLimit = ParseNumber<int>(Settings::Get("STALL_SECONDS")).value_or(kStallSeconds);
         const std::lock_guard lock(g_Mutex);
         transfer->isRemote = true;
         ++g_OpenRemoteCount;

@@ -111,7 +111,8 @@ TEST(AddressTest, LinksResolveAgainstTheirPageAndOnlyToWebAddresses) {
         {"file:///etc/passwd", ""},
         {" javascript:go()", ""},
     };
-    for (const auto& [link, address] : cases) EXPECT_EQ(ResolveAddress("http://a.example/info/?cat=ALL", link), address);
+    for (const auto& [link, address] : cases)
+        EXPECT_EQ(ResolveAddress("http://a.example/info/?cat=ALL", link), address);
 }
 
 TEST_F(NetworkTest, TheBrowserGetsWebAddressesOnly) {

@@ -44,9 +44,11 @@ TEST_F(WebViewTest, PaintsStylesAndPicturesAndSurvivesBrokenOnes) {
     picture.At(0, 1) = picture.At(1, 1) = kBlue;
     m_Server.Serve("/css/tile.png", picture.ToPng());
     m_Server.Serve("/broken.png", "no picture");
-    m_Server.Serve("/css/a.css", "@import 'a.css'; div { height: 100px; background: #F00 url(tile.png) no-repeat }");
-    Visit("/", "<link rel=stylesheet href=css/a.css><div></div><img src=css/tile.png width=80 height=80>"
-               "<img src=broken.png><img src=missing.png><img src='file:///etc/passwd'>");
+    m_Server.Serve("/css/a.css",
+                   "@import 'a.css'; div { height: 100px; background: #F00 url(tile.png) no-repeat }");
+    Visit("/",
+          "<link rel=stylesheet href=css/a.css><div></div><img src=css/tile.png width=80 height=80>"
+          "<img src=broken.png><img src=missing.png><img src='file:///etc/passwd'>");
 
     EXPECT_THAT(PixelAt(0, 0), IsColor(kBlue));
     EXPECT_THAT(PixelAt(399, 99), IsColor(kRed));
@@ -66,8 +68,9 @@ TEST_F(WebViewTest, KanaWrap) {
 TEST_F(WebViewTest, ScrollsFarWithoutFollowingLinksAndComesBackToThePlace) {
     m_Server.Serve("/top", "top");
     m_Server.Answer("/moved", "HTTP/1.1 301 Moved\r\nLocation: /end\r\n\r\n");
-    Visit("/", "<a href=top style='display: block; height: 3000px; background: #F00'></a>"
-               "<a href=moved style='display: block; height: 300px; background: #00F'></a>");
+    Visit("/",
+          "<a href=top style='display: block; height: 3000px; background: #F00'></a>"
+          "<a href=moved style='display: block; height: 300px; background: #00F'></a>");
     for (int i = 0; i < 6; ++i) test::Drag({300, 120}, {300, 680}, 3, 4);
     EXPECT_THAT(PixelAt(200, 299), IsColor(kRed));
     EXPECT_THAT(PixelAt(200, 300), IsColor(kBlue));
