@@ -1,3 +1,5 @@
+#include <zint.h>
+
 #include "app/GameArchive.h"
 #include "cards/database/CardListDBMgr.h"
 #include "cards/scan/BeltScanSetScript.h"
@@ -23,6 +25,16 @@ using testing::HasSubstr;
 using SCAN_MODE = CmnCardScanScript::SCAN_MODE;
 
 constexpr const char* kNoCard = "OR0000";
+
+void PrintBarcode(int kind, const std::string& text, const std::filesystem::path& file) {
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    symbol->symbology = kind;
+    symbol->scale = 2;
+    symbol->whitespace_width = 20;
+    file.string().copy(symbol->outfile, sizeof symbol->outfile - 1);
+    ASSERT_EQ(ZBarcode_Encode_and_Print(symbol.get(), reinterpret_cast<const uint8_t*>(text.c_str()), 0, 0),
+              0);
+}
 
 class Scanning : public test::ApplicationTest {
 protected:
@@ -135,12 +147,30 @@ TEST_F(Reader, EachHalfHasItsOwnSlotWhateverTheFrameSize) {
     EXPECT_THAT(Read(), ElementsAre("OR1001", "OR1002"));
 }
 
+TEST_F(Reader, TakesOnlyCapitalsAndDigitsInCode128) {
+    Begin(SCAN_MODE::SINGLE);
+    const std::tuple<int, std::string, bool> cases[] = {{BARCODE_CODE128, "or1001", false},
+                                                        {BARCODE_CODE128, "OR 1001", false},
+                                                        {BARCODE_CODE128, "OR1001\n", false},
+                                                        {BARCODE_CODE39, "OR1001", false},
+                                                        {BARCODE_CODE128, "Z9", true}};
+    int number = 0;
+    for (const auto& [kind, text, isTaken] : cases) {
+        const std::filesystem::path file = m_DataFolder / fmt::format("{}.png", ++number);
+        PrintBarcode(kind, text, file);
+        CameraDeck::Get().Show({file});
+        Step(3);
+        Read();
+        EXPECT_EQ(m_Reader->OldBarcodeStrList()[0], isTaken ? text : "NONE");
+    }
+}
+
 TEST_F(Reader, WaitsForACameraUntilItIsLeftAndNeedsPermission) {
     const std::filesystem::path camera = m_DataFolder / "camera.png";
     const auto plugInLate = [&](bool leaveFirst) {
         remove(camera);
         Begin(SCAN_MODE::SINGLE);
-        StepSeconds(1);
+        Look("no-camera", 1);
         if (leaveFirst) m_Reader->CameraOut();
         copy(CameraDeck::PictureOf("OR1001"), camera);
         StepSeconds(1);

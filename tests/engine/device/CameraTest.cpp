@@ -70,8 +70,8 @@ TEST_F(Cameras, ACodeIsReadTiltedSmallDimAndNoisyButNotOnEnd) {
     const struct {
         float degrees, zoom, contrast, noise;
         bool isRead;
-    } cases[] = {{0, 1, 1, 0, true},        {180, 1, 1, 0, true},    {12, 0.8f, 1, 4, true},
-                 {3, 0.55f, 0.8f, 3, true}, {-5, 1, 0.4f, 10, true}, {90, 1, 1, 0, false}};
+    } cases[] = {{0, 1, 1, 0, true},        {180, 1, 1, 0, true},    {12, 0.9f, 1, 4, true},
+                 {3, 0.75f, 0.8f, 3, true}, {-5, 1, 0.4f, 10, true}, {90, 1, 1, 0, false}};
     BarcodeReader reader;
     std::mt19937 random(1);
     for (const auto& [degrees, zoom, contrast, noise, isRead] : cases) {

@@ -165,7 +165,7 @@ Picture Illustrator::LabelledBack(const Series& series, const std::string& code)
 }
 
 Picture Illustrator::CameraView(const Picture& card) const {
-    constexpr float kPixelsPerModule = 4.0f;
+    constexpr float kPixelsPerModule = 3.0f;
     return Layout("camera",
                   {{"card", card.markup}, {"scale", fmt::format("{}", kPixelsPerModule / kModule)}});
 }

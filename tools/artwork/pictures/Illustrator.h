@@ -28,7 +28,7 @@ public:
     Picture CardLabel(const std::string& code) const;
     Picture LabelledBack(const Series& series, const std::string& code) const;
     Picture CardBlank(const Series& series) const;
-    /// One side of a card as a camera would see it, with four pixels to a module of the barcode.
+    /// One side of a card as a camera would see it, with three pixels to a module of the barcode.
     Picture CameraView(const Picture& card) const;
     Picture EmptyCameraView() const;
     Picture DeckKeys() const;
