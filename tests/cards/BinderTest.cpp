@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "app/FadeMgr.h"
 #include "app/GameArchive.h"
 #include "cards/binder/FlowCardBinder.h"
 #include "cards/binder/StampDetallScript.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Scrollbar.h"
 #include "presentation/character/TolvanModel.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundNo.h"
@@ -58,10 +58,11 @@ protected:
         WaitUntilIdle();
     }
     void WaitUntilIdle() {
-        // The boot file is read in real time.
-        while (!StepUntil([] { return Flow()->CurrentJobno() == FlowCardBinderJob::UPDATE; }, 30)) {
-            ASSERT_LT(Flow()->JobTimer(), 10.0f) << "the flow is stuck";
-        }
+        ASSERT_TRUE(StepUntil([] {
+            // The boot file is read in real time, which the frames must not outrun.
+            if (Flow()->CurrentJobno() == FlowCardBinderJob::BOOT_WAIT) usleep(30'000);
+            return Flow()->CurrentJobno() == FlowCardBinderJob::UPDATE;
+        }));
         StepSeconds(0.5f);
     }
 
@@ -117,6 +118,18 @@ TEST_F(BinderTest, AfterABattleTheBattleMenuOpensSilentlyAndItsCloseButtonLeadsH
     EXPECT_EQ(MotionIn("HomeStudio"), Motion::Idle);
 }
 
+TEST_F(BinderTest, AFirstVisitOfflineSkipsTheInformationForTheRestOfTheRun) {
+    for (const bool isOnline : {false, true}) {
+        engine::Platform::ReplaceReachability(isOnline);
+        ChangeFlow(FLOW::DOWNLOAD);
+        Step(2);
+        Enter();
+        EXPECT_EQ(Flow()->DispMenuType(), MENU_TYPE::HOME);
+        EXPECT_FALSE(IsOpen("InfoDialog"));
+        EXPECT_TRUE(engine::EventSystem::FindTouchPoint(Node("MenuCards")));
+    }
+}
+
 TEST_F(BinderTest, ADifficultyDrawsItsMissionAndCoversTheMenu) {
     Enter();
     test::Tap(Node("BattleSet/Hard"));
@@ -137,6 +150,19 @@ TEST_F(BinderTest, EveryReturnHomeReadsTheBootFileForTheNewMark) {
     Tap("MenuHome");
     WaitUntilIdle();
     EXPECT_EQ(mark(), 1.0f);
+}
+
+TEST_F(BinderTest, RegainedFocusReadsTheBootFileOnTheHomeMenuOnly) {
+    const auto reads = [](std::initializer_list<bool> changes) {
+        for (const bool focused : changes) engine::Engine::Get().NotifyFocus(focused);
+        return Flow()->CurrentJobno() == FlowCardBinderJob::BOOT_LOAD;
+    };
+    Open("MenuHome");
+    EXPECT_FALSE(reads({true}));
+    EXPECT_TRUE(reads({false, true}));
+    WaitUntilIdle();
+    Tap("MenuCards");
+    EXPECT_FALSE(reads({false, true}));
 }
 
 TEST_F(BinderTest, ASilentServerHoldsTheHomeMenuForThreeSecondsOnly) {
@@ -358,6 +384,24 @@ TEST_F(StampListTest, ASortedCellOpensItsOwnStampAndTheOrderOutlastsTheCells) {
     EXPECT_EQ(Content().ChildCount(), 0);
     Tap("StampListButton");
     EXPECT_THAT(Names(), ElementsAre("Night Watch", "Moon Chase", "Gale Arrow", "Dawn Oath"));
+}
+
+TEST_F(StampListTest, ALongListScrollsWithASmallHandleAndReopensAtTheTop) {
+    for (const auto& stamp : CardListDBMgr::I()->GetStampList(false)) {
+        CardListDBMgr::I()->UpdateReleaseStamp(stamp.Value);
+    }
+    OpenWith({});
+    const auto bar = Node("Stamps/Scrollbar").GetComponent<engine::Scrollbar>();
+    Flick({0, -100});
+    EXPECT_FLOAT_EQ(bar->Size(), 0.03f) << "after stretching past the top";
+    Flick({0, 300}, {600, 200});
+    EXPECT_FALSE(engine::EventSystem::FindTouchPoint(*Content().Child(0)));
+    EXPECT_FALSE(IsOpen("StampDetail"));
+
+    Tap("StampList/BackButton");
+    Tap("StampListButton");
+    EXPECT_NEAR(bar->Value(), 1.0f, 0.001f);
+    EXPECT_TRUE(engine::EventSystem::FindTouchPoint(*Content().Child(0)));
 }
 
 TEST_F(StampListTest, TheDetailOffersOnlyWhatTheStampHas) {
