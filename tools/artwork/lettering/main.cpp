@@ -23,15 +23,17 @@ std::string Gradient(const Data& style, float width) {
         const float offset = static_cast<float>(i) / static_cast<float>(colors.size() - 1);
         stops += fmt::format(R"(<stop offset="{}" stop-color="{}"/>)", offset, colors[i].Text());
     }
-    const std::string line = style.Find("across")
-                                 ? fmt::format(R"(x1="{}" y1="20" x2="{}" y2="80")", width * 0.1f, width * 0.9f)
-                                 : R"(x1="0" y1="20" x2="0" y2="78")";
-    return fmt::format(R"(<linearGradient id="face" gradientUnits="userSpaceOnUse" {}>{}</linearGradient>)", line, stops);
+    const std::string line =
+        style.Find("across") ? fmt::format(R"(x1="{}" y1="20" x2="{}" y2="80")", width * 0.1f, width * 0.9f)
+                             : R"(x1="0" y1="20" x2="0" y2="78")";
+    return fmt::format(R"(<linearGradient id="face" gradientUnits="userSpaceOnUse" {}>{}</linearGradient>)",
+                       line, stops);
 }
 
 /// Slanted heavy letters with a shadow, a dark outline and a coloured rim.
 std::string Drawing(const std::string& text, const Data& style, float width, float shownHeight) {
-    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-meta="{{scale: {2}}}">{3}
+    return fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-meta="{{scale: {2}}}">{3}
 <g font-family="'M PLUS 1'" font-size="78" font-weight="900" text-anchor="middle" stroke-linejoin="round"
    transform="translate(8) skewX(-10)">
 <text x="{4}" y="81" fill="#0A0D26" stroke="#0A0D26" stroke-width="14" opacity=".55">{5}</text>
@@ -39,8 +41,8 @@ std::string Drawing(const std::string& text, const Data& style, float width, flo
 <text x="{4}" y="77" stroke="{6}" stroke-width="6">{5}</text>
 <text x="{4}" y="77" fill="url(#face)">{5}</text>
 </g></svg>)svg",
-                       width, kCellHeight, shownHeight * kOversampling / kCellHeight, Gradient(style, width), width / 2, text,
-                       style["rim"].Text());
+        width, kCellHeight, shownHeight * kOversampling / kCellHeight, Gradient(style, width), width / 2,
+        text, style["rim"].Text());
 }
 
 void DrawAll(tools::Generator& generator) {
