@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qel {
+
+/// ObjectAnimation, ObjectNormalMotion, ObjectAnimationName and PostEffectVolumeAnimation.
+void RegisterAnimationClips();
+
+}  // namespace qel

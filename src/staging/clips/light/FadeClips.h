@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qel {
+
+/// FadeOut, FadeIn and FadeClear.
+void RegisterFadeClips();
+
+}  // namespace qel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qel {
+
+/// ObjectChangeMaterial.
+void RegisterObjectChangeMaterialClips();
+
+}  // namespace qel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qel {
+
+/// UIPlayCommon.
+void RegisterUIClips();
+
+}  // namespace qel
