@@ -80,8 +80,7 @@ public:
 
 private:
     void Apply(TimelinePostEffect& effects) const override {
-        effects.SetColorAdjustments(m_PostExposure, m_Contrastf, m_ColorFilter, m_HueShift,
-                                              m_Saturation);
+        effects.SetColorAdjustments(m_PostExposure, m_Contrastf, m_ColorFilter, m_HueShift, m_Saturation);
     }
 
     float m_PostExposure = 0.0f;
