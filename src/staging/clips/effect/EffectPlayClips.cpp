@@ -111,7 +111,13 @@ public:
         bool m_IsAttached = false;
         AttachMode m_AttachMode = AttachMode::Pos;
 
+        /// For the frame of its creation, in which the engine does not update it yet.
+        void UpdateIfUnstarted() {
+            if (!m_HasStarted) OnLateUpdate();
+        }
+
     private:
+        void OnStart() override { m_HasStarted = true; }
         void OnLateUpdate() override {
             if (!m_IsAttached) return;
             if (m_TargetNode) Follow(*Node(), *m_TargetNode);
@@ -137,6 +143,8 @@ public:
             if (m_CloseToCamera != 0.0f)
                 node.SetPosition(target.Position() + CalcCloseToCameraPosDiff(node, m_CloseToCamera));
         }
+
+        bool m_HasStarted = false;
     };
 
     static void Reflect(engine::Type<EffectPlayAttachLocalPosBehaviour>& type) {
@@ -147,6 +155,11 @@ public:
     }
 
 private:
+    void OnClipCreate(ClipInstance& instance) override {
+        EffectPlayBehaviourBase::OnClipCreate(instance);
+        if (m_MySceneNode) m_Updater = m_MySceneNode->AddComponent<LateUpdater>();
+    }
+
     void OnPreviewPlayBase(const ClipInstance& instance) override {
         if (const Ref<SceneNode> parent = FindParent(instance)) {
             m_IsAttached = m_AttachContinue && m_AttachMode == AttachMode::Pos_Rot;
@@ -160,19 +173,18 @@ private:
 
     void OnClipFrame(ClipInstance& instance) override {
         PreviewUpdatePos();
+        if (m_Updater) m_Updater->UpdateIfUnstarted();
         EffectPlayBehaviourBase::OnClipFrame(instance);
     }
 
     void ArmUpdater(SceneNode* target) const {
-        Ref<LateUpdater> updater = m_MySceneNode->GetComponent<LateUpdater>();
-        if (!updater) updater = m_MySceneNode->AddComponent<LateUpdater>();
-        updater->m_TargetNode = target;
-        updater->m_LocalPos = m_LocalPos;
-        updater->m_LocalRot = m_LocalRot;
-        updater->m_CloseToCamera = m_CloseToCamera;
-        updater->m_AttachContinue = m_AttachContinue;
-        updater->m_IsAttached = true;
-        updater->m_AttachMode = m_AttachMode;
+        m_Updater->m_TargetNode = target;
+        m_Updater->m_LocalPos = m_LocalPos;
+        m_Updater->m_LocalRot = m_LocalRot;
+        m_Updater->m_CloseToCamera = m_CloseToCamera;
+        m_Updater->m_AttachContinue = m_AttachContinue;
+        m_Updater->m_IsAttached = true;
+        m_Updater->m_AttachMode = m_AttachMode;
     }
 
     void PreviewUpdatePos() const {
@@ -185,6 +197,7 @@ private:
     Vector3 m_LocalRot{0.0f};
     float m_CloseToCamera = 0.0f;  ///< Metres; a negative value is towards the camera.
     bool m_IsAttached = false;     ///< The effect is its parent's child.
+    Ref<LateUpdater> m_Updater;
 };
 
 class EffectPlayAttachCameraBehaviour final : public EffectAttachBehaviourBase {
