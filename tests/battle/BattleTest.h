@@ -21,7 +21,12 @@ protected:
 
     static BattleMgr& Battle() { return GameArchive::I()->BattleMgr(); }
     static QelEngineBase::SoundManager& Sound() { return *QelEngineBase::SoundManager::I(); }
-    static bool IsSaying(int voice) { return Sound().CheckVoiceId(Sound().GetSoundPath(voice)); }
+    /// Stops that voice, and tells whether it was the one playing.
+    static bool CutVoice(int voice) {
+        const bool wasPlaying = Sound().IsPlayingVoice();
+        Sound().StopVoice(voice);
+        return wasPlaying && !Sound().IsPlayingVoice();
+    }
 
     /// The first on an active node.
     template <class T>

@@ -10,8 +10,10 @@
 #include "engine/base/Text.h"
 #include "engine/device/CameraDeck.h"
 #include "engine/device/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "walk/Walk.h"
@@ -183,6 +185,18 @@ void ExpectText(Walk& walk, Line line) {
     });
 }
 
+void ExpectPicture(Walk& walk, Line line) {
+    walk.WaitUntilNo([&]() -> std::string {
+        for (const Ref<SceneNode>& node : Walk::FindNodes(line.arguments[0])) {
+            const auto image = node->GetComponent<engine::Image>();
+            if (!image || !image->Enabled() || !image->GetSprite()) continue;
+            const std::string& name = image->GetSprite()->Name();
+            return Matches(name, line.arguments[1]) ? "" : line.arguments[0] + " shows " + name;
+        }
+        return "no picture is shown at " + line.arguments[0];
+    });
+}
+
 /// The first cell of the result, from the player's database.
 std::string QueryValue(const std::string& query) {
     const std::string file = engine::Folders::Current().persistent + "/ScanCardList.db";
@@ -232,6 +246,7 @@ const Command kCommands[] = {
     {"show [PICTURE] [PICTURE]", Show},
     {"shot NAME", [](Walk& walk, Line line) { walk.Shoot(line.arguments[0]); }},
     {"expect-text NODE TEXT...", ExpectText},
+    {"expect-picture NODE NAME", ExpectPicture},
     {"expect-sql QUERY... VALUE", ExpectSql},
     {"expect-error TEXT...", ExpectError},
 };
