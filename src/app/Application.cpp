@@ -3,6 +3,7 @@
 #include "app/FlowTypes.h"
 #include "app/GameArchive.h"
 #include "battle/BattleTypes.h"
+#include "battle/choice/BattleChoiceTypes.h"
 #include "cards/CardTypes.h"
 #include "cards/database/CardListDBMgr.h"
 #include "core/Framework.h"
@@ -45,6 +46,7 @@ void RegisterApplicationTypes() {
     RegisterPresentationTypes();
     RegisterStagingTypes();
     RegisterBattleTypes();
+    RegisterBattleChoiceTypes();
 }
 
 bool StartApplication(std::string_view firstScene) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/ListScrollbar.h"
 #include "cards/binder/StampDetallScript.h"
 #include "cards/database/CardListDBMgr.h"
 #include "engine/ui/Button.h"
@@ -16,8 +17,6 @@ namespace {
 // The content's grid has to agree with these two.
 constexpr int kColumns = 3;
 constexpr float kRowSpacing = 35.0f;
-
-constexpr float kLargestHandle = 0.03f;  ///< Of the scroll bar's track.
 
 float HeightOf(const engine::SceneNode& node) {
     return node.GetRect()->SizeDelta().y;
@@ -116,12 +115,7 @@ void StampSetScript::destroy() {
 
 void StampSetScript::OnValueChanged() {
     if (!m_Scrollbar) return;
-    m_Scrollbar->SetSize(std::min(m_Scrollbar->Size(), kLargestHandle));
-    // So many steps that the bar moves smoothly.
-    m_Scrollbar->SetNumberOfSteps(
-        static_cast<int>(std::ceil(HeightOf(*m_ContentObj) * HeightOf(*m_StampListObj))));
-    using enum engine::ScrollView::Movement;
-    m_ScrollRect->SetMovementType(m_Scrollbar->Node()->ActiveSelf() ? Elastic : Clamped);
+    FitListScrollbar(*m_Scrollbar, *m_ScrollRect, HeightOf(*m_ContentObj), HeightOf(*m_StampListObj));
 }
 
 void StampSetScript::OnClick_SortButton() {

@@ -31,6 +31,13 @@ SharedRow RowOf(DB_TBL_NAME table, const std::string& value) {
     return CardListDBMgr::I()->GetValue2ListData(table, value);
 }
 
+/// Empty for no toy code.
+std::string NadrelOf(const std::string& toyCode) {
+    if (toyCode.empty() || toyCode == kNone) return {};
+    const SharedRow toy = RowOf(DB_TBL_NAME::TOY_CODE, toyCode);
+    return toy ? toy->Text("NadrelNo") : "";
+}
+
 void SetSprites(const Base2D::Refs<Image>& images, const std::shared_ptr<Sprite>& sprite) {
     for (Image* image : images) {
         if (image) image->SetSprite(sprite);
@@ -179,18 +186,20 @@ void Cmn2DScript::ChangeTexture_CharNo(CHAR_NO _charNo, const std::string& _toyC
     if (const SharedRow character = CardListDBMgr::I()->GetCharaListData(_charNo)) {
         SetTexts(m_CharaTextList, character->Text("Name"));
     }
-    ShowMaterial(_toyCode1Str, m_CharaMaterialNadrel1ImageList, m_Nadrel1TextList, m_Nadrel1RubyTextList);
-    ShowMaterial(_toyCode2Str, m_CharaMaterialNadrel2ImageList, m_Nadrel2TextList, m_Nadrel2RubyTextList);
+    ShowMaterials(NadrelOf(_toyCode1Str), NadrelOf(_toyCode2Str));
     if (isRainbowZelmerk) ShowRainbow(_charNo == kRainbowCharacter);
 }
 
-void Cmn2DScript::ShowMaterial(const std::string& toyCode, const Images& icons, const Labels& names,
+void Cmn2DScript::ShowMaterials(const std::string& nadrelNo1, const std::string& nadrelNo2) {
+    ShowMaterial(nadrelNo1, m_CharaMaterialNadrel1ImageList, m_Nadrel1TextList, m_Nadrel1RubyTextList);
+    ShowMaterial(nadrelNo2, m_CharaMaterialNadrel2ImageList, m_Nadrel2TextList, m_Nadrel2RubyTextList);
+}
+
+void Cmn2DScript::ShowMaterial(const std::string& nadrelNo, const Images& icons, const Labels& names,
                                const Labels& readings) {
-    if (toyCode.empty() || toyCode == kNone) return;
-    const SharedRow toy = RowOf(DB_TBL_NAME::TOY_CODE, toyCode);
-    if (!toy) return;
-    AsyncLoadTexs(icons, "NADREL_ICON", toy->Text("NadrelNo"));
-    SetNadrelTexts(toy->Text("NadrelNo"), names, readings);
+    if (nadrelNo.empty() || nadrelNo == kNone) return;
+    AsyncLoadTexs(icons, "NADREL_ICON", nadrelNo);
+    SetNadrelTexts(nadrelNo, names, readings);
 }
 
 void Cmn2DScript::ShowRainbow(bool isRainbow) {

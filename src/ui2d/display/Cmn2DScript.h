@@ -47,6 +47,8 @@ public:
 
 protected:
     void InitOriginal() override;
+    /// The two creatures of a character, by their own numbers. "NONE" leaves one as it is.
+    void ShowMaterials(const std::string& nadrelNo1, const std::string& nadrelNo2);
 
 private:
     using Images = Refs<engine::Image>;
@@ -54,7 +56,7 @@ private:
 
     void ShowCard(std::string_view listPath, std::string_view frontPath, const std::string& reverse,
                   const std::string& theme, std::string_view name);
-    void ShowMaterial(const std::string& toyCode, const Images& icons, const Labels& names,
+    void ShowMaterial(const std::string& nadrelNo, const Images& icons, const Labels& names,
                       const Labels& readings);
     void ShowRainbow(bool isRainbow);
     engine::Routine ShowCardWhenLoaded(std::shared_ptr<QelEngineBase::QelSpriteInstance> instance);

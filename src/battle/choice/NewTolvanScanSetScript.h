@@ -1,0 +1,69 @@
+#pragma once
+
+#include "battle/choice/TolvanScanSetBase.h"
+#include "cards/ScreenSteps.h"
+#include "cards/scan/BeltSwipe.h"
+
+class BeltScan_R05_00Script;
+class CcokpitMobileCardScanGuide01Script;
+
+enum class NewTolvanScanJob {
+    INIT,
+    BELT_START_WAIT,
+    SCAN_IN,
+    SCAN,
+    SCAN_SUCCESS,
+    SCAN_SUCCESS_WAIT,
+    PLAY_WAIT,
+    SWILON_WAIT,
+    SWILON_SE_WAIT,
+    END,
+    END_WAIT
+};
+
+/// Summons a hero with the cards of its two creatures, one in each half of the picture and either way round.
+/// For a hero of the type NEW they then go into the belt, which waits for the swipe.
+class NewTolvanScanSetScript : public TolvanScanSetBase, public ScreenSteps<NewTolvanScanJob> {
+public:
+    static void Reflect(engine::Type<NewTolvanScanSetScript>& type);
+
+    void In2D(CHAR_NO charNo, const std::string& nadrel1Str, const std::string& nadrel2Str,
+              const std::string& toyCode1Str, const std::string& toyCode2Str, const std::string& beltType);
+    void Out2D();
+
+private:
+    /// One of the two cards to find.
+    struct ST_SCAN_INFO {
+        std::string nadrelStr;
+        std::string toyCodeStr;
+        bool isScan = false;
+        bool isScanSideL = false;
+    };
+
+    static constexpr int kLeft = 0;
+    static constexpr int kRight = 1;
+
+    void OnUpdate() override;
+
+    void RunStep();
+    void Scan();
+    void AnswerNewCode(int side);
+    /// True if the row is a card that is still missing, which is then found on that side.
+    bool Claim(const ResultRow& card, int side);
+    void TakePair();
+    bool HasBelt() const;
+
+    float PLAY_TIME = 5.0f;         ///< Seconds for which one done swipe waits for the other.
+    float SWIPE_MOVE_POW = 100.0f;  ///< Pixels, on a screen 1280 wide.
+    engine::Ref<CcokpitMobileCardScanGuide01Script> m_Guide01;
+    engine::Ref<Cmn2DScript> m_BeltBG;
+    engine::Ref<Cmn2DScript> m_BeltStart_R05_00;
+    engine::Ref<BeltScan_R05_00Script> m_BeltScan_R05_00;
+    engine::Ref<Cmn2DScript> m_SwipeGuide;
+
+    std::array<SharedRow, 2> m_ScanDataTbl;          ///< The card accepted on each side.
+    std::array<std::string, 2> m_OldBarcodeStrList;  ///< The code answered last on each side.
+    std::array<ST_SCAN_INFO, 2> m_stScanInfoTbl;
+    std::string m_BeltTypeStr;
+    BeltSwipe m_Swipe{BeltSwipe::RightFinger::Anywhere};
+};
