@@ -11,6 +11,6 @@
 
 void RegisterBattleChoiceTypes() {
     engine::RegisterTypes<FlowBattleCardScan, FlowBattleCardScanObjectBinder, CmnBattleScanSelButtonScript,
-                          CmnTolvanSelScript, CmnTolvanDialogScript, TolvanHistoryScript, CmnTolvanHistoryScript,
-                          LegendTolvanScanSetScript, NewTolvanScanSetScript>();
+                          CmnTolvanSelScript, CmnTolvanDialogScript, TolvanHistoryScript,
+                          CmnTolvanHistoryScript, LegendTolvanScanSetScript, NewTolvanScanSetScript>();
 }

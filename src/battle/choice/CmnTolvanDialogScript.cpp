@@ -11,9 +11,9 @@ void CmnTolvanDialogScript::Reflect(engine::Type<CmnTolvanDialogScript>& type) {
     type.Method("OnClick_YesButton", &CmnTolvanDialogScript::OnClick_YesButton);
 }
 
-void CmnTolvanDialogScript::ChangeTexture(CHAR_NO charNo, const std::string& nadrel1Str, const std::string& nadrel2Str,
-                                          const std::string& toyCode1Str, const std::string& toyCode2Str,
-                                          const std::string& beltType) {
+void CmnTolvanDialogScript::ChangeTexture(CHAR_NO charNo, const std::string& nadrel1Str,
+                                          const std::string& nadrel2Str, const std::string& toyCode1Str,
+                                          const std::string& toyCode2Str, const std::string& beltType) {
     m_CharNo = charNo;
     m_Nadrel1Str = nadrel1Str;
     m_Nadrel2Str = nadrel2Str;
@@ -34,7 +34,8 @@ void CmnTolvanDialogScript::Job_Loop() {
 
 void CmnTolvanDialogScript::OnClick_YesButton() {
     if (m_NewTolvanScanSetScript) {
-        m_NewTolvanScanSetScript->In2D(m_CharNo, m_Nadrel1Str, m_Nadrel2Str, m_ToyCode1Str, m_ToyCode2Str, m_BeltTypeStr);
+        m_NewTolvanScanSetScript->In2D(m_CharNo, m_Nadrel1Str, m_Nadrel2Str, m_ToyCode1Str, m_ToyCode2Str,
+                                       m_BeltTypeStr);
     } else if (m_LegendTolvanScanSetScript) {
         m_LegendTolvanScanSetScript->In2D(m_CharNo, m_Nadrel1Str, m_Nadrel2Str, m_ToyCode1Str, m_ToyCode2Str);
     }

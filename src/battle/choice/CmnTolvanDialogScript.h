@@ -11,7 +11,8 @@ public:
     static void Reflect(engine::Type<CmnTolvanDialogScript>& type);
 
     void ChangeTexture(CHAR_NO charNo, const std::string& nadrel1Str, const std::string& nadrel2Str,
-                       const std::string& toyCode1Str, const std::string& toyCode2Str, const std::string& beltType);
+                       const std::string& toyCode1Str, const std::string& toyCode2Str,
+                       const std::string& beltType);
     void OnClick_YesButton();
 
 private:

@@ -2,7 +2,7 @@
 
 #include "battle/choice/TolvanHistoryScript.h"
 #include "engine/render/Sprite.h"
-#include ""
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace {

@@ -39,10 +39,12 @@ void CmnTolvanSelScript::init(std::vector<ST_TOLVAN_INFO> list) {
     m_TolvanInfoList = std::move(list);
 
     engine::RectTransform& content = *m_ContentObj->GetRect();
-    const float width = (WidthOf(*m_TolvanButtonTemplate) + kSpacing) * static_cast<float>(m_TolvanInfoList.size());
+    const float width =
+        (WidthOf(*m_TolvanButtonTemplate) + kSpacing) * static_cast<float>(m_TolvanInfoList.size());
     content.SetSizeDelta({width, content.SizeDelta().y});
     for (const ST_TOLVAN_INFO& hero : m_TolvanInfoList) AddButton(hero);
-    if (m_AllLockedMsgObj) m_AllLockedMsgObj->SetActive(std::ranges::none_of(m_TolvanInfoList, &ST_TOLVAN_INFO::isUnLocked));
+    if (m_AllLockedMsgObj)
+        m_AllLockedMsgObj->SetActive(std::ranges::none_of(m_TolvanInfoList, &ST_TOLVAN_INFO::isUnLocked));
 }
 
 void CmnTolvanSelScript::AddButton(const ST_TOLVAN_INFO& hero) {
@@ -89,8 +91,8 @@ void CmnTolvanSelScript::OnValueChanged() {
 void CmnTolvanSelScript::OnClick_InTolvanDialog(const ST_TOLVAN_INFO& hero) {
     const auto dialog = hero.isSingleScan && m_TolvanSingleDialog ? m_TolvanSingleDialog : m_TolvanDialog;
     if (!dialog) return;
-    dialog->ChangeTexture(hero.charNo, hero.nadrelNo1Str, hero.nadrelNo2Str, hero.toyCode1Str, hero.toyCode2Str,
-                          hero.type);
+    dialog->ChangeTexture(hero.charNo, hero.nadrelNo1Str, hero.nadrelNo2Str, hero.toyCode1Str,
+                          hero.toyCode2Str, hero.type);
     dialog->In();
     BattleSound::Say(SoundNo::PLOX_VOICE_0047);
 }

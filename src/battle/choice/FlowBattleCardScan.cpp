@@ -98,7 +98,8 @@ void FlowBattleCardScan::SortAndSaveScanHistory() {
 }
 
 void FlowBattleCardScan::OnClick_RandomTolvan() {
-    const std::vector<ST_RENTAL_SCAN_INFO>& rentals = GameArchive::I()->MobileSettingMgr()->RentalScanInfoList();
+    const std::vector<ST_RENTAL_SCAN_INFO>& rentals =
+        GameArchive::I()->MobileSettingMgr()->RentalScanInfoList();
     if (!IsChoosing() || rentals.empty()) return;
     LeaveWith(rentals[engine::Random::Shared().Range(0, static_cast<int>(rentals.size()))].charNo, false);
 }

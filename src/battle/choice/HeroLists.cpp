@@ -42,8 +42,9 @@ HeroLists HeroLists::FromDatabase() {
     for (const SharedRow& row : characters.Rows) {
         ST_TOLVAN_INFO hero = ReadHero(*row);
         if (hero.name == "NONE") continue;
-        const auto type = std::ranges::find_if(
-            battleTypes, [&](const ST_BELT_TYPE_INFO& info) { return engine::EnumName(info.Value) == hero.type; });
+        const auto type = std::ranges::find_if(battleTypes, [&](const ST_BELT_TYPE_INFO& info) {
+            return engine::EnumName(info.Value) == hero.type;
+        });
         if (type != battleTypes.end()) {
             hero.isSingleScan = type->isSingleScan;
             hero.isSingleScan ? FillOneCard(hero) : FillTwoCards(hero);

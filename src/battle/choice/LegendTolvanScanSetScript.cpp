@@ -11,8 +11,9 @@ void LegendTolvanScanSetScript::Reflect(engine::Type<LegendTolvanScanSetScript>&
     type.Method("Out2D", &LegendTolvanScanSetScript::Out2D);
 }
 
-void LegendTolvanScanSetScript::In2D(CHAR_NO charNo, const std::string& nadrel1Str, const std::string& /*nadrel2Str*/,
-                                     const std::string& /*toyCode1Str*/, const std::string& /*toyCode2Str*/) {
+void LegendTolvanScanSetScript::In2D(CHAR_NO charNo, const std::string& nadrel1Str,
+                                     const std::string& /*nadrel2Str*/, const std::string& /*toyCode1Str*/,
+                                     const std::string& /*toyCode2Str*/) {
     if (!m_CmnCardScanScript) return;
     m_CharNo = charNo;
     m_NadrelStr = nadrel1Str;

@@ -17,7 +17,8 @@ constexpr float kFanfareSeconds = 1.0f;
 std::string BattleToyCodeOf(const ResultRow& card) {
     const std::string theme = card.Text("Theme");
     if (theme.empty() || !CardListDBMgr::IsEnableBattleTolvanTheme(theme)) return {};
-    const SharedRow creature = CardListDBMgr::I()->GetValue2ListData(DB_TBL_NAME::NADREL, card.Text("NadrelNo"));
+    const SharedRow creature =
+        CardListDBMgr::I()->GetValue2ListData(DB_TBL_NAME::NADREL, card.Text("NadrelNo"));
     return creature ? creature->Text("ToyCodeNo") : "";
 }
 
@@ -44,9 +45,9 @@ void NewTolvanScanSetScript::Reflect(engine::Type<NewTolvanScanSetScript>& type)
     type.Method("Out2D", &Self::Out2D);
 }
 
-void NewTolvanScanSetScript::In2D(CHAR_NO charNo, const std::string& nadrel1Str, const std::string& nadrel2Str,
-                                  const std::string& toyCode1Str, const std::string& toyCode2Str,
-                                  const std::string& beltType) {
+void NewTolvanScanSetScript::In2D(CHAR_NO charNo, const std::string& nadrel1Str,
+                                  const std::string& nadrel2Str, const std::string& toyCode1Str,
+                                  const std::string& toyCode2Str, const std::string& beltType) {
     if (!m_CmnCardScanScript) return;
     m_CharNo = charNo;
     m_stScanInfoTbl = {{{nadrel1Str, toyCode1Str}, {nadrel2Str, toyCode2Str}}};
@@ -178,6 +179,7 @@ void NewTolvanScanSetScript::TakePair() {
         m_Jobno = JOBNO::END;
         return;
     }
-    if (m_BeltScan_R05_00) m_BeltScan_R05_00->ChangeTexture(*m_ScanDataTbl[kLeft], *m_ScanDataTbl[kRight], StampOf(m_CharNo));
+    if (m_BeltScan_R05_00)
+        m_BeltScan_R05_00->ChangeTexture(*m_ScanDataTbl[kLeft], *m_ScanDataTbl[kRight], StampOf(m_CharNo));
     m_Jobno = JOBNO::SCAN_SUCCESS;
 }

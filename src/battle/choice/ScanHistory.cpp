@@ -16,8 +16,9 @@ ScanHistory::List ScanHistory::Load() {
     const ResultTable table = CardListDBMgr::I()->GetDBDataTable(DB_TBL_NAME::SCAN_HISTORY);
     List list;
     for (const SharedRow& row : table.Rows) {
-        list.push_back(MakeEntry(static_cast<CHAR_NO>(row->FindInt("CharNo").value_or(0)), row->Flag("HensinActed"),
-                                 row->Flag("IsFavorite"), static_cast<int>(list.size())));
+        list.push_back(MakeEntry(static_cast<CHAR_NO>(row->FindInt("CharNo").value_or(0)),
+                                 row->Flag("HensinActed"), row->Flag("IsFavorite"),
+                                 static_cast<int>(list.size())));
     }
     return list;
 }

@@ -22,7 +22,8 @@ void TolvanHistoryScript::init(std::shared_ptr<ScanHistory::List> list) {
         const engine::Ref<engine::SceneNode> node = m_TolvanButtonTemplate->Clone(m_ContentObj);
         node->SetName("Entry " + std::to_string(entry.idx));
         const auto tile = m_ButtonObjList.emplace_back(node->GetComponent<CmnTolvanHistoryScript>());
-        tile->ChangeTexture(entry.charNo, entry.isHensinAct, entry.isFavorite, CmnTolvanHistoryScript::kNoEntry);
+        tile->ChangeTexture(entry.charNo, entry.isHensinAct, entry.isFavorite,
+                            CmnTolvanHistoryScript::kNoEntry);
         Bind(*tile, entry);
     }
 }
@@ -50,7 +51,8 @@ void TolvanHistoryScript::SetFavoriteIcon(int listIdx, bool isFavorite) {
     Bind(*m_ButtonObjList[listIdx], entry);
 }
 
-void TolvanHistoryScript::OnClick_InTolvanDialog(CHAR_NO charNo, bool isHensin, bool isFavorite, int listIdx) {
+void TolvanHistoryScript::OnClick_InTolvanDialog(CHAR_NO charNo, bool isHensin, bool isFavorite,
+                                                 int listIdx) {
     if (!m_TolvanDialog) return;
     m_TolvanDialog->ChangeTexture(charNo, isHensin, isFavorite, listIdx);
     m_TolvanDialog->In();

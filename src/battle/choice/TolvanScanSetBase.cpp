@@ -23,7 +23,8 @@ void TolvanScanSetBase::Reflect(engine::Type<TolvanScanSetBase>& type) {
 }
 
 void TolvanScanSetBase::StartCamera(CmnCardScanScript::SCAN_MODE mode, Base2D* guide) {
-    for (Base2D* panel : std::initializer_list<Base2D*>{m_CmnCardScan, guide, m_ScanGuideButton, m_ScanGuideDialog}) {
+    for (Base2D* panel :
+         std::initializer_list<Base2D*>{m_CmnCardScan, guide, m_ScanGuideButton, m_ScanGuideDialog}) {
         Base2D::SetVisible(panel, false);
     }
     m_CmnCardScanScript->SetScanMode(mode);
