@@ -48,7 +48,8 @@ void SaveHistory(const std::string& text) {
     std::istringstream words(text);
     for (std::string word; words >> word;) {
         const std::string name = word.substr(0, word.find_first_of("+*"));
-        list.push_back({0, CardListDBMgr::GetCharNoFromString(name), name, word.find('+') != word.npos, word.ends_with('*')});
+        list.push_back({0, CardListDBMgr::GetCharNoFromString(name), name, word.find('+') != word.npos,
+                        word.ends_with('*')});
     }
     list.resize(CardListDBMgr::SAVE_HISTORY_NUM);
     ScanHistory::Save(list);
@@ -88,17 +89,19 @@ TEST_F(HeroData, ListsHoldAllNewHeroesButOnlyUnlockedLegends) {
     const auto describe = [](const std::vector<ST_TOLVAN_INFO>& list) {
         std::vector<std::string> rows;
         for (const ST_TOLVAN_INFO& hero : list) {
-            rows.push_back(fmt::format("{} {}/{} {}/{}{}{}", hero.charNoStr, hero.nadrelNo1Str, hero.toyCode1Str, hero.nadrelNo2Str,
-                                       hero.toyCode2Str, hero.isSingleScan ? " single" : "", hero.isUnLocked ? "" : " locked"));
+            rows.push_back(fmt::format("{} {}/{} {}/{}{}{}", hero.charNoStr, hero.nadrelNo1Str,
+                                       hero.toyCode1Str, hero.nadrelNo2Str, hero.toyCode2Str,
+                                       hero.isSingleScan ? " single" : "", hero.isUnLocked ? "" : " locked"));
         }
         return rows;
     };
     const HeroLists lists = HeroLists::FromDatabase();
     EXPECT_THAT(describe(lists.legends), ElementsAre("RIGEL N08/T08 NONE/NONE", "SPICA N15/T15 NONE/NONE"));
-    EXPECT_THAT(describe(lists.newHeroes),
-                ElementsAre("VEGA N01/T01 N10/T10", "ALTAIR N02/T02 N07/T07 locked", "MIRA N05/T05 N04/T04 locked",
-                            "DENEB N03/T03 N15/T15 locked", "ANTARES N11/T11 N16/T16 locked",
-                            "CAPELLA N13/T13 N14/T14 locked", "POLARIS N09/T09 NONE/NONE single locked"));
+    EXPECT_THAT(
+        describe(lists.newHeroes),
+        ElementsAre("VEGA N01/T01 N10/T10", "ALTAIR N02/T02 N07/T07 locked", "MIRA N05/T05 N04/T04 locked",
+                    "DENEB N03/T03 N15/T15 locked", "ANTARES N11/T11 N16/T16 locked",
+                    "CAPELLA N13/T13 N14/T14 locked", "POLARIS N09/T09 NONE/NONE single locked"));
 }
 
 class HeroChoice : public test::BattleTest {
@@ -113,10 +116,12 @@ protected:
         TimelineMgr::I()->Load();
         Battle().Stage().SetStageId(Stage::ID::PLOX_STG00);
         Battle().Stage().Load();
-        ASSERT_TRUE(StepUntil([] { return Battle().Stage().IsLoadEnd() && BattleStaging::Sequencer().IsLoaded(); }));
+        ASSERT_TRUE(
+            StepUntil([] { return Battle().Stage().IsLoadEnd() && BattleStaging::Sequencer().IsLoaded(); }));
         AddAdditiveFlow(ADDITIVE_FLOW::SCENE_BATTLE_CARD_SCAN);
         m_Flow = Find<FlowBattleCardScan>();
-        ASSERT_TRUE(StepUntil([&] { return m_Flow->CurrentJobno() == FlowBattleCardScanJob::SCAN_SELECT_WAIT; }));
+        ASSERT_TRUE(
+            StepUntil([&] { return m_Flow->CurrentJobno() == FlowBattleCardScanJob::SCAN_SELECT_WAIT; }));
         StepSeconds(0.2f);
     }
 
@@ -133,7 +138,9 @@ protected:
     static bool IsIn(const std::string& path, std::string_view state) {
         return At(path)->GetComponent<Animator>()->CurrentState().IsName(state);
     }
-    static bool IsMarked(const std::string& path) { return At(path)->GetComponent<CanvasGroup>()->Alpha() == 1.0f; }
+    static bool IsMarked(const std::string& path) {
+        return At(path)->GetComponent<CanvasGroup>()->Alpha() == 1.0f;
+    }
     static bool IsSearching() { return Sound().IsPlayingSE(SoundNo::PLOX_SE_0004); }
 
     void Tap(const std::string& path) {
@@ -144,7 +151,8 @@ protected:
     /// An empty code leaves its half bare.
     void Show(const std::vector<std::string>& codes) {
         std::vector<std::filesystem::path> pictures;
-        for (const std::string& code : codes) pictures.push_back(code.empty() ? "" : CameraDeck::PictureOf(code));
+        for (const std::string& code : codes)
+            pictures.push_back(code.empty() ? "" : CameraDeck::PictureOf(code));
         CameraDeck::Get().Show(pictures);
         Step(4);
     }
@@ -157,7 +165,8 @@ protected:
     }
 
     void Reach(NewTolvanScanJob step) {
-        ASSERT_TRUE(StepUntil([step] { return Find<NewTolvanScanSetScript>()->Jobno() == step; })) << EnumName(step);
+        ASSERT_TRUE(StepUntil([step] { return Find<NewTolvanScanSetScript>()->Jobno() == step; }))
+            << EnumName(step);
     }
 
     /// Empty while there is none.
