@@ -52,14 +52,18 @@ std::string CharNoHeader(const GameTable& game) {
 }
 
 /// The poses are left at their defaults: every hero ends a battle at the origin, facing forward.
+/// Degrees about y. After a battle a knight stands at the origin, turned to the cameras Victory and Result.
+constexpr int kEndHeading = 165;
+constexpr int kResultHeading = 145;
+
 std::string MasterRows(const GameTable& game) {
     std::string text = fmt::format("# {}\ntype: CardDataCharNo\nm_List:\n", kNotice);
     for (const Hero& hero : game.heroes) {
         text += fmt::format(
             "  - {{DevCode: {}, Name: {:?}, Generation: {}, TolvanId: {}, WeaponType: {}, EquipIndex: {},\n"
-            "     HenshinPath: {:?}, SpAttackPath: {:?}, SoundPath: {:?}}}\n",
+            "     HenshinPath: {:?}, SpAttackPath: {:?}, SoundPath: {:?}, EndRotY: {}, ResultRotY: {}}}\n",
             engine::ToUpper(hero.id), hero.name, hero.generation, hero.id, hero.weapon, hero.equipIndex,
-            hero.HenshinPath(), hero.SpAttackPath(), hero.SoundPath());
+            hero.HenshinPath(), hero.SpAttackPath(), hero.SoundPath(), kEndHeading, kResultHeading);
     }
     return text;
 }
