@@ -37,13 +37,6 @@ constexpr engine::Vector2 kAnywhere{640, 400};
 
 class FightTest : public test::BattleTest {
 protected:
-    /// These tests judge the flows, which must work whichever sequences there are. The walks judge the
-    /// content.
-    void TearDown() override {
-        m_Log.Take("Timeline/Sequence/");
-        m_Log.Take("Timeline/Rush/");
-    }
-
     void Enter(int difficult) {
         m_Visited.clear();
         GameArchive::I()->MobileSettingMgr()->lotMissionIdx(difficult);
@@ -105,7 +98,6 @@ protected:
 
     /// Puts a damaged download in place of the bundle that holds the asset.
     void Damage(const ASSET_PATH& asset) {
-        if (!QelEngineBase::QelPackageLoader::I()->IsExists(asset)) return;
         const auto table = QelEngineBase::QelPackageLoader::I()->GetAssetBundleTable();
         engine::WriteFile(m_DataFolder / "Assets" / table->GetAssetBundleName(table->FilePath2AbIdx(asset)),
                           "junk");
@@ -177,7 +169,7 @@ TEST_F(FightTest, ANormalAttackSucceedsOnlyForExactlyTheHitButtons) {
         SCOPED_TRACE(&row - cases);
         ASSERT_TRUE(WaitFor<FlowBattleNormalAttack>(Normal::NORMAL_ATTACK_INPUT_WAIT));
         StepSeconds(0.3f);
-        EXPECT_NE(BattleStaging::Sequencer().TimeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(BattleStaging::Sequencer().TimeScale(), 0.03f);
         const auto hits = Buttons(true);
         const auto decoys = Buttons(false);
         for (int round = 0; round < row.rounds; ++round) {

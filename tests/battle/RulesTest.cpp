@@ -143,4 +143,17 @@ TEST_F(RulesTest, NoRushPairComesTwiceInARow) {
     EXPECT_EQ(m_Log.Take("BattleMgr.GetRandomRushTimelinePath：パスが登録されていません。"), 1);
 }
 
+TEST_F(RulesTest, EverySequenceThatABattleCanNameIsPacked) {
+    std::set<std::string> paths;
+    for (const std::string& path : Battle().FixedTimelinePaths()) paths.insert(path);
+    for (const auto& weapon : engine::EnumOf<SYNCHRO_WEAPON_TYPE>().members) {
+        for (const auto& path : Battle().WeaponTimelinePaths(SYNCHRO_WEAPON_TYPE(weapon.value)))
+            paths.insert(path);
+    }
+    EXPECT_EQ(paths.size(), 85u);
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(QelEngineBase::QelPackageLoader::I()->IsExists(ASSET_PATH(path, false))) << path;
+    }
+}
+
 }  // namespace
