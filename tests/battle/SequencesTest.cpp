@@ -37,11 +37,13 @@ protected:
         BattleStaging::Preload({path});
         ASSERT_TRUE(StepUntil([&] { return sequencer.IsPlayDataLoaded(); }));
         BattleStaging::ArmHero();
+        // As in a battle, only those whom the sequence casts are seen.
+        for (const int side : {BattleMgr::kHero, BattleMgr::kEnemy}) BattleStaging::ShowModel(side, false);
         BattleStaging::Start(path);
         for (int frame = 0; frame < 3 || !sequencer.IsLastFrame(); ++frame) {
             ASSERT_LT(frame, 600);
             Step();
-            if (frame % 4 == 0 && frame < 120 && std::getenv("CARDBINDER_SHOTS")) {
+            if (frame % 8 == 0 && frame < 120 && std::getenv("CARDBINDER_SHOTS")) {
                 test::Shot(fmt::format("{}-{:03}", std::filesystem::path(path).stem().string(), frame));
             }
         }

@@ -19,7 +19,8 @@ struct Weapon {
     std::string_view strike;  ///< Its pattern in Timeline/Strikes/.
     std::string_view limb;    ///< The bone where the light gathers.
     bool shoots = false;
-    std::array<int, 4> tilts = {};  ///< Degrees by which the arc of each of kMotions is turned.
+    std::array<int, 4> tilts =
+        {};  ///< For each of kMotions, the degrees of the arc's roll or the shot's dip.
     int rushes = 3;
     int firstShot = 1;  ///< The camera of the first rush; the others take the next ones.
 };
@@ -33,8 +34,8 @@ constexpr Weapon kWeapons[] = {
     {.code = "05_ATK00", .strike = "GreatSword", .limb = "R_tip", .tilts = {45, -20, -140, 20}},
     {.code = "06_ATK00", .strike = "TwinSword", .limb = "R_tip", .tilts = {-42, -25, -60, 15}},
     {.code = "07_ATK00", .strike = "Staff", .limb = "R_tip", .tilts = {40, 80, -145, 15}},
-    {.code = "08_ATK00", .strike = "Pistol", .limb = "R_tip", .shoots = true},
-    {.code = "09_ATK00", .strike = "Cannon", .limb = "R_tip", .shoots = true},
+    {.code = "08_ATK00", .strike = "Pistol", .limb = "R_tip", .shoots = true, .tilts = {-5, -14, 8, -5}},
+    {.code = "09_ATK00", .strike = "Cannon", .limb = "R_tip", .shoots = true, .tilts = {-5, -14, 8, -5}},
 };
 
 constexpr std::string_view kFinisher = R"(  $finisherSound: {at: 0.2, for: 0.1, m_SoundID: SE_sync_critical}
@@ -44,6 +45,7 @@ constexpr std::string_view kFinisher = R"(  $finisherSound: {at: 0.2, for: 0.1, 
 
 /// `path` is that of both sequences, below Timeline/ and without their endings.
 void WritePair(tools::Generator& out, const std::string& path, const Weapon& weapon, int move) {
+    const int tilt = weapon.tilts[move];
     const int shot = move == 0 ? 0 : (weapon.firstShot + move - 1) % static_cast<int>(kMotions.size());
     const auto write = [&](std::string_view ending, std::string_view pattern, std::string_view half,
                            std::string_view parameters) {
@@ -57,7 +59,8 @@ void WritePair(tools::Generator& out, const std::string& path, const Weapon& wea
           fmt::format("  $limb: {}\n  $sound: {}\n", weapon.limb,
                       weapon.shoots ? "SE_sync_gun_kaiten" : "SE_sync_ken_furu"));
     write("hit", fmt::format("Strikes/{}Strike", weapon.strike), "Hit",
-          fmt::format("  $tilt: [0, 0, {}]\n{}", weapon.tilts[move], move == 0 ? kFinisher : ""));
+          fmt::format("  $tilt: [{}, 0, {}]\n{}", weapon.shoots ? tilt : 0, weapon.shoots ? 0 : tilt,
+                      move == 0 ? kFinisher : ""));
 }
 
 void Generate(tools::Generator& out) {
