@@ -55,7 +55,7 @@ VideoWriter::VideoWriter(engine::Vector2Int size, int framesPerSecond, Sound sou
     m_Video->colorspace = AVCOL_SPC_SMPTE170M;
     m_Video->time_base = {1, framesPerSecond};
     // A fixed number of threads, because the bytes depend on it.
-    OpenStream(*m_Video, "preset=veryfast crf=30 threads=4");
+    OpenStream(*m_Video, "preset=veryfast crf=31 threads=4");
 
     m_Audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
     m_Audio->sample_rate = kSampleRate;
