@@ -93,6 +93,15 @@ TEST_F(EffectClipsTest, AFollowingEffectIsInPlaceInTheSequencesFirstFrame) {
     EXPECT_THAT(m_Temporary->Child(0)->Position(), IsAt(0, 5, 0));
 }
 
+TEST_F(EffectClipsTest, AOneTimeAttachmentAtTheSequencesStartTakesTheAnimatedPose) {
+    AddDocument("Lunge.anim", "{tracks: {position.x: {0: 7, 1: 8}}}");
+    BeginHero("ObjectAnimation: {m_AnimationClip: Lunge.anim}", R"(EffectPlayAttachLocalPos:
+        {m_Object: Spark.template, m_ParentName: Hero, m_ParentNodeName: Hand, m_AttachContinue: false})");
+    Step();
+    Seek(1);
+    EXPECT_THAT(m_Temporary->Child(0)->Position(), IsAt(7, 5, 0));
+}
+
 TEST_F(EffectClipsTest, AMissingNodeFallsBackToItsGroupAndAMissingGroupToTheWorld) {
     EXPECT_EQ(Show("EffectPlayAttachLocalPos", "m_ParentName: Hero, m_ParentNodeName: Nope")->Parent(),
               m_Actor);

@@ -111,9 +111,10 @@ public:
         bool m_IsAttached = false;
         AttachMode m_AttachMode = AttachMode::Pos;
 
-        /// For the frame of its creation, in which the engine does not update it yet.
+        /// For the frame of its creation, in which the engine does not update it yet. The target
+        /// is not posed at this point, so a one-time attachment stays armed for the first late update.
         void UpdateIfUnstarted() {
-            if (!m_HasStarted) OnLateUpdate();
+            if (!m_HasStarted && m_IsAttached && m_TargetNode) Follow(*Node(), *m_TargetNode);
         }
 
     private:

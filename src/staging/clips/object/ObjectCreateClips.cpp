@@ -65,7 +65,8 @@ public:
         type.Field("m_ActorType", &ObjectCreateActorBehaviour::m_ActorType);
     }
 
-    std::string DisplayName() const { return TimelinePreviewEnv::GetPreviewActorNodeName(m_ActorType); }
+    std::string ObjectName() const { return TimelinePreviewEnv::GetPreviewActorNodeName(m_ActorType); }
+    std::string DisplayName() const { return ObjectName(); }
     std::vector<Ref<SceneNode>> AnimationTargets() const override {
         return TimelineUtil::GetAnimationTargets(m_Object);
     }
@@ -108,7 +109,8 @@ public:
         type.Field("m_TemplatePath", &ObjectLoadBehaviour::m_TemplatePath);
     }
 
-    std::string DisplayName() const {
+    std::string DisplayName() const { return ObjectName(); }
+    std::string ObjectName() const {
         if (m_TemplatePath.empty()) return "NoData";
         return '"' + m_TemplatePath.substr(m_TemplatePath.rfind('/') + 1) + '"';
     }
