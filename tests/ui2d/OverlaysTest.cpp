@@ -111,6 +111,7 @@ TEST_F(OverlaysTest, RipplesFollowAHeldFingerTakeNoTouchesAndDieAway) {
 
 TEST_F(OverlaysTest, ACamerasPictureIsHeldFadedAndThenFreed) {
     CameraFade& fade = *m_Overlays->CameraFade();
+    ShowTitleSky();  // A layer that covers the camera is not in its picture.
     // Inside a frame, as a flow does it, so that the same frame is drawn.
     Engine::Get().AddStep(FrameStage::Update, [&fade, camera = m_Camera]() mutable {
         if (camera) fade.SetScreen(std::exchange(camera, nullptr));
@@ -121,6 +122,7 @@ TEST_F(OverlaysTest, ACamerasPictureIsHeldFadedAndThenFreed) {
     EXPECT_FALSE(GameArchive::I()->IsSaveCameraTexture());
 
     fade.View(0);
+    m_Canvas->SetActive(false);
     m_Camera->SetBackgroundColor({1, 0, 0, 1});
     Step(2);
     EXPECT_THAT(Corner(), IsColor(kClear));

@@ -54,7 +54,10 @@ void CameraFrame::Draw(const std::vector<std::shared_ptr<RenderFeature>>& featur
     for (const std::shared_ptr<RenderFeature>& feature : features) {
         if (feature->IsActive()) Guarded("a render feature", [&] { feature->AddRenderPasses(*this); });
     }
-    hidden = hidden && !SeesRenderers();
+    // A picture that the game reads is needed although nobody sees it.
+    const bool isRead =
+        std::ranges::any_of(features, [](auto& f) { return f->IsActive() && f->NeedsFrame(); });
+    hidden = hidden && !isRead && !SeesRenderers();
     const std::vector<std::string> forward{std::string(ShaderPass::kForward)};
 
     ClearTarget(hidden);
