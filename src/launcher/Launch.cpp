@@ -7,6 +7,8 @@
 #include <random>
 
 #include "app/Application.h"
+#include "devtools/DevToolTypes.h"
+#include "devtools/selector/FlowSelector.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -73,6 +75,7 @@ Launch::Launch(LaunchOptions options) : m_Options(std::move(options)) {
 
     m_Engine.emplace();
     RegisterApplicationTypes();
+    RegisterDevToolTypes();
     RequireBuiltInScene(m_Options.scene);
     if (m_Options.offline) engine::Platform::ReplaceReachability(false);
 }
@@ -80,7 +83,10 @@ Launch::Launch(LaunchOptions options) : m_Options(std::move(options)) {
 void Launch::Start() {
     engine::Platform::UseServer(Settings::Get("WEB_SERVER_ROOT"));
     engine::Platform::UseServer(Settings::Get("CONTENT_SERVER_ROOT"));
-    if (!StartApplication(m_Options.scene)) throw std::runtime_error(m_Options.scene + " cannot be loaded");
+    const bool isSelector = m_Options.scene == "SceneFlowSelector";
+    const std::string first = isSelector ? LaunchOptions().scene : m_Options.scene;
+    if (!StartApplication(first)) throw std::runtime_error(first + " cannot be loaded");
+    if (isSelector) FlowSelector::OpenAfterPowerOn();
 }
 
 int Launch::Main(const std::function<int()>& body) {

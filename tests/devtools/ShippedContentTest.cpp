@@ -1,5 +1,6 @@
 #include "cards/database/CardListDBMgr.h"
 #include "content/QelSeekableAesStream.h"
+#include "devtools/DevToolTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/Font.h"
@@ -11,6 +12,8 @@ using namespace engine;
 
 class ShippedContent : public test::ApplicationTest {
 protected:
+    ShippedContent() { RegisterDevToolTypes(); }
+
     /// The resource folder and every bundle, all mounted.
     std::vector<std::shared_ptr<Bundle>> OpenAll() {
         const std::string folder = Folders::Current().readOnly;
