@@ -1,5 +1,7 @@
 #include "devtools/DevToolTypes.h"
 
+#include "devtools/eventscript/EventScriptTypes.h"
+#include "devtools/profiling/ProfilingTypes.h"
 #include "devtools/scenes/DebugMenuParts.h"
 #include "devtools/scenes/FlowMovieTest.h"
 #include "devtools/scenes/FlowResourceCheckTool.h"
@@ -9,6 +11,8 @@
 #include "devtools/selector/FlowSelectorMenu.h"
 
 void RegisterDevToolTypes() {
+    RegisterProfilingTypes();
+    RegisterEventScriptTypes();
     engine::RegisterTypes<FlowSelector, QelEngineBase::FlowSelectorMenu, FlowSelectorMenuObjectBinder>();
     engine::RegisterTypes<FlowResourceCheckTool, FlowResourceCheckToolObjectBinder>();
     engine::RegisterTypes<FlowScanTest, FlowScanTestObjectBinder, FlowMovieTest, FlowMovieTestObjectBinder>();
