@@ -59,16 +59,26 @@ QelSeekableAesStream::QelSeekableAesStream(std::shared_ptr<engine::Stream> baseS
     Check(EVP_CIPHER_CTX_set_padding(m_Encryptor.get(), 0));
 }
 
+void QelSeekableAesStream::Dispose() {
+    m_Encryptor.reset();
+    if (autoDisposeBaseStream) m_BaseStream.reset();
+}
+
+engine::Stream& QelSeekableAesStream::Base() const {
+    if (IsDisposed()) throw std::logic_error("the cipher stream is disposed");
+    return *m_BaseStream;
+}
+
 size_t QelSeekableAesStream::Read(std::span<char> buffer) {
     const int64_t position = Position();
-    const size_t count = m_BaseStream->Read(buffer);
+    const size_t count = Base().Read(buffer);
     Cipher(buffer.first(count), position);
     return count;
 }
 
 void QelSeekableAesStream::Write(std::span<char> buffer) {
     Cipher(buffer, Position());
-    m_BaseStream->Write(buffer);
+    Base().Write(buffer);
 }
 
 // The counter is little-endian and starts at 1, so OpenSSL's own counter mode does not fit.

@@ -21,14 +21,27 @@ public:
     size_t Read(std::span<char> buffer) override;
     /// Leaves the buffer enciphered.
     void Write(std::span<char> buffer) override;
-    int64_t Seek(int64_t offset, engine::SeekOrigin origin) override {
-        return m_BaseStream->Seek(offset, origin);
-    }
-    int64_t Length() const override { return m_BaseStream->Length(); }
-    void SetLength(int64_t length) override { m_BaseStream->SetLength(length); }
-    bool CanWrite() const override { return m_BaseStream->CanWrite(); }
+    int64_t Seek(int64_t offset, engine::SeekOrigin origin) override { return Base().Seek(offset, origin); }
+    void SetPosition(int64_t position) { Seek(position, engine::SeekOrigin::Begin); }
+    int64_t Length() const override { return Base().Length(); }
+    void SetLength(int64_t length) override { Base().SetLength(length); }
+    /// Has nothing to pass on: neither this stream nor any base stream holds writes back.
+    void Flush() {}
+
+    // Every base stream reads and seeks.
+    bool CanRead() const { return !IsDisposed(); }
+    bool CanSeek() const { return !IsDisposed(); }
+    bool CanWrite() const override { return !IsDisposed() && m_BaseStream->CanWrite(); }
+
+    /// Wipes the key ahead of the destructor. Reading, writing and seeking throw from then on.
+    void Dispose();
+
+    /// Dispose also gives up the share of the base stream.
+    bool autoDisposeBaseStream = true;
 
 private:
+    bool IsDisposed() const { return !m_Encryptor; }
+    engine::Stream& Base() const;
     void Cipher(std::span<char> bytes, uint64_t position);
 
     std::shared_ptr<engine::Stream> m_BaseStream;

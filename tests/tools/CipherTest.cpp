@@ -40,4 +40,18 @@ TEST(Cipher, ReadsBackFromAnyPositionAndLeavesTheRestOfTheBufferAlone) {
     }
 }
 
+TEST(Cipher, DisposeEndsTheStreamAndReleasesItsBaseUnlessToldNotTo) {
+    for (const bool releasesBase : {true, false}) {
+        const auto file = std::make_shared<MemoryStream>(Bytes(4, 'x'));
+        QelSeekableAesStream stream = Over(file);
+        stream.autoDisposeBaseStream = releasesBase;
+        stream.Dispose();
+        EXPECT_EQ(file.use_count() == 1, releasesBase);
+        EXPECT_FALSE(stream.CanRead() || stream.CanSeek() || stream.CanWrite());
+        Bytes buffer(4, '-');
+        EXPECT_THROW(stream.Read(buffer), std::logic_error);
+        EXPECT_THROW(stream.Write(buffer), std::logic_error);
+    }
+}
+
 }  // namespace
