@@ -1,5 +1,6 @@
 #include "app/MobileSettingMgr.h"
 
+#include "app/BootFile.h"
 #include "content/tables/ContentJson.h"
 #include "content/tables/QelBaseFile.h"
 #include "engine/base/Clocks.h"
@@ -124,15 +125,8 @@ int MobileSettingMgr::GetConvertPatchVersion(std::string_view text) {
 }
 
 void MobileSettingMgr::ReadBootFile(std::string_view text) {
-    std::u32string characters = engine::ToUtf32(text);
-    std::erase_if(characters, [](char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; });
-    const auto read = [&](std::string_view key, size_t length, std::string& value) {
-        const size_t tag = characters.find(engine::ToUtf32(key));
-        if (tag == characters.npos || characters.size() < tag + key.size() + length) return;
-        value = engine::ToUtf8(characters.substr(tag + key.size(), length));
-    };
-    read(KEY_APP_VERSION, DIGIT_APP_VERSION, m_AppVersion);
-    read(KEY_INFO_MODIFIED, DIGIT_INFO_MODIFIED, m_InfoModified);
+    m_AppVersion = BootFileValue(text, KEY_APP_VERSION, DIGIT_APP_VERSION).value_or(m_AppVersion);
+    m_InfoModified = BootFileValue(text, KEY_INFO_MODIFIED, DIGIT_INFO_MODIFIED).value_or(m_InfoModified);
 }
 
 bool MobileSettingMgr::AgreeTerms() {

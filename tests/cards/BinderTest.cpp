@@ -145,11 +145,12 @@ TEST_F(BinderTest, EveryReturnHomeReadsTheBootFileForTheNewMark) {
     Open("MenuHome");
     EXPECT_EQ(mark(), 0.0f);
 
-    engine::WriteFile(m_Site / "boot.php", "<info_modified>\r\n\t2999-01-01 00:00:00");
+    engine::WriteFile(m_Site / "boot.php", "<app_version>99.00.00<info_modified>\r\n\t2999-01-01 00:00:00");
     Tap("MenuCards");
     Tap("MenuHome");
     WaitUntilIdle();
     EXPECT_EQ(mark(), 1.0f);
+    EXPECT_FALSE(GameArchive::I()->MobileSettingMgr()->IsAppUpdate()) << "only the title takes the version";
 }
 
 TEST_F(BinderTest, RegainedFocusReadsTheBootFileOnTheHomeMenuOnly) {

@@ -1,5 +1,6 @@
 #include "cards/binder/FlowCardBinder.h"
 
+#include "app/BootFile.h"
 #include "app/FadeMgr.h"
 #include "app/GameArchive.h"
 #include "cards/binder/BeltSetScript.h"
@@ -180,7 +181,11 @@ void FlowCardBinder::AwaitBootFile() {
     if (!m_Request->IsDone()) return;
 
     const engine::Ref<MobileSettingMgr> settings = GameArchive::I()->MobileSettingMgr();
-    if (m_Request->Succeeded()) settings->ReadBootFile(m_Request->Body());
+    if (m_Request->Succeeded()) {
+        const auto modified = BootFileValue(m_Request->Body(), MobileSettingMgr::KEY_INFO_MODIFIED,
+                                            MobileSettingMgr::DIGIT_INFO_MODIFIED);
+        if (modified) settings->SetInfoModified(*modified);
+    }
     m_Request.reset();
 
     m_HomeInfoNewIconGroup->SetAlpha(settings->IsVisibleInfoNewIcon() ? 1.0f : 0.0f);
