@@ -4,6 +4,7 @@
 #include "content/loader/QelAssetInstance.h"
 #include "content/tables/QelBaseFile.h"
 #include "engine/base/Clocks.h"
+#include "engine/ui/gui/Gui.h"
 
 using namespace engine;
 
@@ -109,6 +110,16 @@ std::string QelAssetLoaderManager::OverlayText() const {
                             loader->GetRefCount());
     }
     return text;
+}
+
+void QelAssetLoaderManager::OnGUI() {
+    constexpr float kMinFieldHeight = 180.0f;
+    const GuiStyle style{.font = nullptr, .fontSize = 14.0f, .richText = true, .framed = true};
+    const std::string text = OverlayText();
+    const Vector2 size = Gui::Measure(text, style);
+    scrollViewVector = Gui::ScrollView(scrollViewRect, scrollViewVector, {0.0f, 0.0f, size.x, size.y}, [&] {
+        Gui::TextField({0.0f, 0.0f, size.x, std::max(size.y, kMinFieldHeight)}, text, style);
+    });
 }
 
 size_t QelAssetLoaderManager::TestStream::Read(std::span<char> buffer) {

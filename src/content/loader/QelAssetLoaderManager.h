@@ -2,6 +2,7 @@
 
 #include "content/loader/QelAssetLoader.h"
 #include "core/agent/QelSingleton.h"
+#include "engine/base/Math.h"
 #include "engine/base/Stream.h"
 
 namespace QelEngineBase {
@@ -45,6 +46,8 @@ public:
     }
     /// Rich text for a debug overlay: each loader and the number of its handles.
     std::string OverlayText() const;
+    /// Draws that text in a scroll view. Call it from a GuiClient.
+    void OnGUI();
 
 private:
     void StepLoaders(LOAD_MODE LoadMode);
@@ -53,6 +56,8 @@ private:
     std::vector<std::shared_ptr<QelAssetLoader>> m_AssetLoadersLoading;  ///< Newest first.
     std::vector<std::shared_ptr<QelAssetLoader>> m_AssetLoadersSweeping;
     std::vector<std::shared_ptr<QelAssetBundleLoader>> m_AssetBundleLoaders;
+    engine::Vector2 scrollViewVector{0.0f};
+    engine::Rect scrollViewRect{10.0f, 220.0f, 500.0f, 200.0f};
 };
 
 /// Logs every read, for following how a bundle is opened.
