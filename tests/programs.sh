@@ -44,3 +44,35 @@ for signal in INT TERM; do
     kill -$signal $!
     wait $! || fail "SIG$signal should end the application with 0, not $?"
 done
+
+# A new user in a real window: from the title through the terms and the download into the binder, then the window's
+# close button. Points are the buttons' centres in a 1280 x 720 window, from its top left.
+"$bin/cardbinder-serve" --port 0 --write-settings "$work/server.json" >"$work/server" 2>&1 &
+for _ in $(seq 50); do [ -s "$work/server.json" ] && break; sleep 0.1; done
+rm -rf "$work/cardbinder"
+"$bin/cardbinder" --settings "$work/server.json" --camera deck --log >"$work/output" 2>&1 &
+app=$!
+window=$(timeout 60 xdotool search --sync --all --pid $app --name "Card Binder" | head -n 1)
+[ -n "$window" ] || fail "no window opened"
+
+# click_until PATTERN SECONDS X Y [X Y]...: clicks the points in turn, two seconds apart, until the log has PATTERN.
+click_until() {
+    local pattern=$1 end=$((SECONDS + $2))
+    shift 2
+    until grep -q -- "$pattern" "$work/output"; do
+        [ $SECONDS -lt $end ] || fail "no '$pattern' after clicking at $*"
+        kill -0 $app 2>/dev/null || fail "the application ended while waiting for '$pattern'"
+        set -- "$@" "$1" "$2"
+        xdotool mousemove --window "$window" "$1" "$2" click 1
+        shift 2
+        sleep 2
+    done
+}
+click_until "=> \[SceneDownload" 90 640 613 783 634       # Tap to start, then I agree
+click_until "=> \[.*SceneCardBinder" 180 640 474         # Download
+sleep 3
+xdotool mousemove --window "$window" 640 634 click 1       # Close the information
+sleep 1
+"$bin/close-window" "$window"
+timeout 30 tail --pid=$app -f /dev/null || fail "closing the window should end the application"
+wait $app || fail "closing the window should end the application with 0, not $?"
