@@ -1,5 +1,8 @@
 #include "ui2d/input/GameInput.h"
 
+#include <SDL.h>
+
+#include "engine/device/WindowEvents.h"
 #include "support/Touches.h"
 #include "support/framework/ApplicationTest.h"
 #include "ui2d/input/TouchInput.h"
@@ -44,6 +47,49 @@ TEST_F(GameInputTest, ALiftedFingerIsATapOrAFlickForOneFrame) {
         Step();
         EXPECT_EQ(Game().NowFlick(), NONE);
     }
+}
+
+TEST_F(GameInputTest, TheWindowsMouseClicksAndDragsAreTapsAndFlicksForOneFrame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    // One character a frame: '.' for no flick, else the first letter of its name.
+    std::string trace;
+    const auto frame = [&](std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        PumpWindowEvents();
+        Step();
+        trace += Game().NowFlick() == NONE ? '.' : EnumName(Game().NowFlick()).front();
+    };
+    const auto button = [](Uint32 type, Vector2 at) {
+        return SDL_Event{.button = {.type = type,
+                                    .button = SDL_BUTTON_LEFT,
+                                    .state = Uint8(type == SDL_MOUSEBUTTONDOWN),
+                                    .x = int(at.x),
+                                    .y = int(at.y)}};
+    };
+    const auto motion = [](Vector2 at) {
+        return SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .x = int(at.x), .y = int(at.y)}};
+    };
+
+    // The button goes down at the first point of the path, the mouse moves on by a point a frame, and the
+    // button comes up at the last one; a click follows at once. Window coordinates: y grows downwards.
+    const std::pair<std::vector<Vector2>, const char*> gestures[]{
+        {{{640, 360}}, ".T.T."},
+        {{{640, 360}, {665, 385}}, "..T.T."},
+        {{{640, 360}, {700, 340}, {760, 340}}, "...R.T."},
+        {{{640, 360}, {630, 300}}, "..U.T."},
+        {{{640, 360}, {600, 420}}, "..D.T."},
+        {{{640, 360}, {560, 380}}, "..L.T."},
+    };
+    for (const auto& [path, expected] : gestures) {
+        trace.clear();
+        frame({button(SDL_MOUSEBUTTONDOWN, path.front())});
+        for (const Vector2 point : std::span(path).subspan(1)) frame({motion(point)});
+        frame({button(SDL_MOUSEBUTTONUP, path.back()), button(SDL_MOUSEBUTTONDOWN, kMiddle),
+               button(SDL_MOUSEBUTTONUP, kMiddle)});
+        while (trace.size() < std::strlen(expected)) frame({});
+        EXPECT_EQ(trace, expected) << path.back().x << ", " << path.back().y;
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(GameInputTest, ATouchRightAfterATapDoesNotRepeatIt) {
