@@ -51,7 +51,10 @@ TEST_F(OverlaysTest, AFadeCoversTheScreenTakesItsTouchesAndRevealsIt) {
 TEST_F(OverlaysTest, AFadeOutThatIsInterruptedEndsWithTheFadeInThatTookOver) {
     FadeMgr::FadeOutStart(_TOP, 1.0f);
     Step(5);
+    const int partlyCovered = Corner().b;
     FadeMgr::FadeInStart(_ALL, 0.2f);
+    Step();
+    EXPECT_GE(Corner().b, partlyCovered) << "turned back, not covered first";
     EXPECT_NEAR(FramesOfFade(), 7, 1);
     EXPECT_FALSE(FadeMgr::IsProd(_TOP));
 

@@ -19,7 +19,8 @@ public:
 
     /// Covers the screen. If it is covered, or being covered, the callback runs at once.
     void FadeOut(FadeMgr::PRIO prio, float timer, OnFadeEnd EndCallback);
-    /// Reveals the screen. If it is clear, or being revealed, the callback runs at once.
+    /// Reveals the screen from as far as it is covered. If it is clear, or being revealed, the callback runs
+    /// at once.
     void FadeIn(FadeMgr::PRIO prio, float timer, OnFadeEnd EndCallback);
     void SetPrio(FadeMgr::PRIO prio);
     /// One step of the fade.
