@@ -87,6 +87,22 @@ TEST_F(SmallWidgets, CommonNumberShowsExactDigitsAndAlignsWithoutDrifting) {
     test::Shot("widgets-number");
 }
 
+TEST_F(SmallWidgets, AnImageNumberShowsAgainThePositionsThatALongerNumberNeeds) {
+    std::string sprites;
+    for (int i = 0; i < 10; ++i) sprites += fmt::format("UI/digit_{}.png, ", i);
+    const auto row = AddDigits(
+        5, "UIImageNumber: {m_DigitImages: [D0, D1, D2, D3, D4], m_NumberSprites: [" + sprites + "]}");
+    const std::tuple<int, bool, const char*> cases[] = {
+        {5, false, "____5"},    {42, false, "___42"},     {-7, true, "00007"},
+        {1234, false, "_1234"}, {123456, false, "23456"},
+    };
+    for (const auto& [number, fillZero, shown] : cases) {
+        row->GetComponent<UIImageNumber>()->Set(number, fillZero);
+        EXPECT_EQ(Shown(*row), shown);
+    }
+    test::Shot("widgets-image-number");
+}
+
 TEST_F(SmallWidgets, NumberGroupFillsAFractionAndPlacesItsSigns) {
     const auto row = AddDigits(5, R"(HorizontalLayoutGroup: {spacing: 2, reverse: true}
 NumberGroup:
@@ -112,6 +128,8 @@ NumberGroup:
     group->SetAlign(Alignment::Right);
     EXPECT_EQ(Shown(*row), "___50");
     EXPECT_EQ(row->GetRect()->Size().x, 5 * 66 - 2);
+    Step();
+    test::Shot("widgets-number-group");
 }
 
 TEST_F(SmallWidgets, ButtonExHoldsItsSelectedStateAndADragOffIsNoClick) {

@@ -53,7 +53,14 @@ void UIImageNumber::Reflect(engine::Type<UIImageNumber>& type) {
 }
 
 void UIImageNumber::Set(int num, bool fillZero, bool alwaysActivate) {
+    const int64_t magnitude = std::abs(int64_t{num});
+    const int positions = static_cast<int>(m_DigitImages.size());
+    const int used = fillZero ? positions : std::min(CommonUtil::GetDigit(magnitude), positions);
+    // The positions that an earlier, shorter number switched off come back when this one needs them.
+    for (int position = m_UsedPositions; position < used; ++position) {
+        CommonUtil::SetVisible(m_DigitImages[position], true);
+    }
+    m_UsedPositions = used;
     m_Number = num;
-    CommonUtil::SetNumberSprites(std::abs(int64_t{num}), m_DigitImages, m_NumberSprites, fillZero,
-                                 alwaysActivate);
+    CommonUtil::SetNumberSprites(magnitude, m_DigitImages, m_NumberSprites, fillZero, alwaysActivate);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -34,7 +36,8 @@ class UIImageNumber : public engine::Component {
 public:
     static void Reflect(engine::Type<UIImageNumber>& type);
 
-    /// See CommonUtil::SetNumberSprites.
+    /// See CommonUtil::SetNumberSprites. A position that a shorter number switched off is switched on again
+    /// when a longer one needs it.
     void Set(int num, bool fillZero = false, bool alwaysActivate = false);
     int Get() const { return m_Number; }
 
@@ -42,4 +45,5 @@ private:
     std::vector<engine::Ref<engine::Image>> m_DigitImages;  ///< From the right.
     std::vector<std::shared_ptr<engine::Sprite>> m_NumberSprites;
     int m_Number = 0;
+    int m_UsedPositions = INT_MAX;  ///< Those beyond were switched off by the last number.
 };
