@@ -123,14 +123,8 @@ void BeltScanSetScript::RunStep() {
             if (Base2D::IsInEnd2D(m_Guide01)) Scan();
             break;
         case JOBNO::SCAN_SUCCESS:
-            if (BringBeltIn(m_JobTime)) m_Jobno = JOBNO::SCAN_SUCCESS_WAIT;
-            break;
         case JOBNO::SCAN_SUCCESS_WAIT:
-            if (OfferSwipe()) m_Jobno = JOBNO::PLAY_WAIT;
-            break;
-        case JOBNO::PLAY_WAIT:
-            if (TurnOnSwipe()) m_Jobno = JOBNO::SWILON_WAIT;
-            break;
+        case JOBNO::PLAY_WAIT: RunBeltStep(m_Jobno, m_JobTime); break;
         case JOBNO::SWILON_WAIT:
             if (IsBeltTurned()) FinishBelt();
             break;

@@ -17,11 +17,19 @@ public:
 protected:
     explicit BeltStage(BeltSwipe::RightFinger rightFinger) : m_Swipe(rightFinger) {}
 
-    // Each of these is one frame of a step, and is true when the step is over.
-    /// A second after the pair was taken, and once the belt's pictures have loaded.
-    bool BringBeltIn(float jobTime);
-    bool OfferSwipe();
-    bool TurnOnSwipe();
+    /// One frame of the step SCAN_SUCCESS, SCAN_SUCCESS_WAIT or PLAY_WAIT of `job`, which has lasted
+    /// `jobTime`; each moves on to the next when it is over, and the last to SWILON_WAIT.
+    template <class Job>
+    void RunBeltStep(Job& job, float jobTime) {
+        if (job == Job::SCAN_SUCCESS && BringBeltIn(jobTime)) {
+            job = Job::SCAN_SUCCESS_WAIT;
+        } else if (job == Job::SCAN_SUCCESS_WAIT && OfferSwipe()) {
+            job = Job::PLAY_WAIT;
+        } else if (job == Job::PLAY_WAIT && TurnOnSwipe()) {
+            job = Job::SWILON_WAIT;
+        }
+    }
+    /// The step SWILON_WAIT is over.
     bool IsBeltTurned() const;
 
     float PLAY_TIME = 5.0f;         ///< Seconds for which one done swipe waits for the other.
@@ -33,5 +41,11 @@ protected:
     engine::Ref<Cmn2DScript> m_SwipeGuide;
 
 private:
+    // Each is one frame of a step, and true when the step is over.
+    /// A second after the pair was taken, and once the belt's pictures have loaded.
+    bool BringBeltIn(float jobTime);
+    bool OfferSwipe();
+    bool TurnOnSwipe();
+
     BeltSwipe m_Swipe;
 };
