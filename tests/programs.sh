@@ -25,7 +25,7 @@ echo "wait-for NoSuchNode" >"$work/lost.walk"
 
 expect 2 --data-dir cardbinder --no-such-option
 expect 2 --data-dir cardbinder --seed many
-expect 2 ScenePowerOn cardbinder --scene NoSuchScene
+expect 2 SceneResourceCheckTool cardbinder --scene NoSuchScene
 expect 1 bad.json:2 cardbinder --settings "$work/bad.json"
 expect 2 --root cardbinder-serve --port 70000
 expect 2 --out cardbinder-walk "$work/lost.walk"

@@ -1,13 +1,18 @@
 #include <fstream>
 
 #include "app/GameArchive.h"
+#include "cards/database/CardListDBMgr.h"
 #include "core/flow/FlowController.h"
 #include "devtools/DevToolTypes.h"
+#include "devtools/scenes/DebugMenuParts.h"
 #include "devtools/scenes/FlowResourceCheckTool.h"
 #include "devtools/selector/FlowSelectorMenu.h"
 #include "engine/base/Settings.h"
 #include "engine/device/Input.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "presentation/character/TolvanModel.h"
 #include "support/framework/ApplicationTest.h"
 
@@ -58,6 +63,41 @@ TEST_F(DevScenes, TheSelectorPagesByKeyboardAndTakesOneChoice) {
     EXPECT_EQ(m_Log.Take("Cursor[1"), 1);
     EXPECT_GT(m_Log.Take("ChangeFlow"), 0);
     EXPECT_TRUE(canvas->Search("Progress")->ActiveSelf());
+}
+
+class MenuParts : public DevScenes {
+protected:
+    void SetUp() override {}  // Without the singletons that Debug_CardScan makes.
+};
+
+TEST_F(MenuParts, AutoPlayFollowsItsSwitchAndTheCardListStartsAgainWhenShown) {
+    const auto menu = Spawn(R"(
+name: Menu
+children:
+  - {name: Bare, Debug_AutoPlay: {}}
+  - {name: Auto, Debug_AutoPlay: {m_Toggle: Switch}, children: [{name: Switch, Toggle: {isOn: false}}]}
+  - {name: Cards, Debug_CardScan: {m_Dropdown: List}, children: [{name: List, Dropdown: {options: [a, b, c]}}]}
+)");
+    EXPECT_FALSE(menu->Find("Bare")->GetComponent<Debug_AutoPlay>()->isAutoPlay());
+    const auto autoPlay = menu->Find("Auto")->GetComponent<Debug_AutoPlay>();
+    EXPECT_FALSE(autoPlay->isAutoPlay());
+    menu->Find("Auto/Switch")->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(autoPlay->isAutoPlay());
+
+    const auto cards = menu->Find("Cards")->GetComponent<Debug_CardScan>();
+    ASSERT_FALSE(GameArchive::IsExists());
+    cards->Init();
+    EXPECT_TRUE(CardListDBMgr::IsExists());
+    EXPECT_TRUE(GameArchive::IsExists());
+    const auto list = menu->Find("Cards/List")->GetComponent<Dropdown>();
+    for (const bool isActive : {false, true}) {
+        list->SetValue(2);
+        cards->SetActive(isActive);
+        EXPECT_EQ(list->Value(), 0);
+        EXPECT_EQ(cards->Node()->ActiveSelf(), isActive);
+    }
+    TypeOf<Debug_CardScan>().FindMethod("setDecide")->Invoke(*cards);
+    EXPECT_TRUE(cards->isDecide);
 }
 
 class HeroCheck : public DevScenes {

@@ -3,6 +3,7 @@
 #include "devtools/eventscript/EventScriptDefine.h"
 #include "devtools/eventscript/EventScriptEditorConverter.h"
 #include "devtools/eventscript/EventScriptMessage2D.h"
+#include "devtools/eventscript/EventScriptSheets.h"
 #include "devtools/eventscript/EventScriptTypes.h"
 #include "devtools/profiling/DebugCanvas.h"
 #include "devtools/profiling/ProfilingMeter.h"
@@ -10,7 +11,9 @@
 #include "devtools/profiling/QelCameraMonitorSystem.h"
 #include "devtools/profiling/QelStopWatch.h"
 #include "engine/base/Files.h"
+#include "engine/scene/LoadContext.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/Pictures.h"
@@ -164,6 +167,27 @@ TEST(EventScriptTest, ConverterReportsAnEmptyListAndReplacesItsRows) {
     EXPECT_EQ(converter.GetSound().size(), 7u);
     EXPECT_EQ(converter.GetCharaPauseTex().back().CharaID, 2);
     EXPECT_EQ(converter.GetCharaPauseTex().back().CharaPauseID, 1);
+}
+
+TEST(EventScriptTest, SheetsReadTheirOwnColumnsAfterTheCommonOnes) {
+    RegisterEventScriptTypes();
+    LoadContext context;
+    Entity_EventScriptCharaPoseTexParam poses;
+    TypeOf<Entity_EventScriptCharaPoseTexParam>().Read(
+        &poses,
+        Data::FromYaml(
+            "param: [{id: 1, name: a, develop_code: A, eventScriptChara: 2, eventScriptCharaPose: 3, "
+            "path: p.png}]",
+            ""),
+        context);
+    ASSERT_EQ(poses.param.size(), 1u);
+    EXPECT_EQ(poses.param[0].develop_code, "A");
+    EXPECT_EQ(poses.param[0].eventScriptCharaPose, 3);
+    EXPECT_EQ(poses.param[0].path, "p.png");
+    Entity_EventScriptMessageAnimeParam animes;
+    EXPECT_THROW(TypeOf<Entity_EventScriptMessageAnimeParam>().Read(
+                     &animes, Data::FromYaml("param: [{id: 1, path: p.png}]", ""), context),
+                 DataError);
 }
 
 TEST(EventScriptTest, ListsScriptsInSubfolders) {

@@ -135,12 +135,18 @@ Key KeyCalled(const std::string& name) {
     throw std::runtime_error("there is no key called " + name);
 }
 
+/// "LeftShift+S" holds the keys together, the first ones from the frame before.
 void PressKey(Walk& walk, Line line) {
-    const Key key = KeyCalled(line.arguments[0]);
-    InputFeed::KeyDown(key);
-    walk.Frames();
+    std::vector<Key> keys;
+    for (const std::string_view name : engine::Split(line.arguments[0], '+')) {
+        keys.push_back(KeyCalled(std::string(name)));
+    }
+    for (const Key key : keys) {
+        InputFeed::KeyDown(key);
+        walk.Frames();
+    }
     if (line.arguments.size() > 1) walk.Wait(line.Number(1));
-    InputFeed::KeyUp(key);
+    for (const Key key : keys) InputFeed::KeyUp(key);
     walk.Frames();
 }
 

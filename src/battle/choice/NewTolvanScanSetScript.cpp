@@ -5,12 +5,10 @@
 #include "cards/scan/BeltScan_R05_00Script.h"
 #include "cards/scan/ScanGuides.h"
 #include "cards/scan/ScanSounds.h"
-#include "engine/device/Input.h"
 #include "ui2d/display/Cmn2DScript.h"
 
 namespace {
 
-constexpr float kSuccessSeconds = 1.0f;
 constexpr float kFanfareSeconds = 1.0f;
 
 /// Empty for what is no card, has no creature, or may not be used in a battle.
@@ -35,13 +33,7 @@ std::string StampOf(CHAR_NO charNo) {
 void NewTolvanScanSetScript::Reflect(engine::Type<NewTolvanScanSetScript>& type) {
     using Self = NewTolvanScanSetScript;
     type.Base<TolvanScanSetBase>();
-    type.Field("PLAY_TIME", &Self::PLAY_TIME);
-    type.Field("SWIPE_MOVE_POW", &Self::SWIPE_MOVE_POW);
-    type.Field("m_Guide01", &Self::m_Guide01);
-    type.Field("m_BeltBG", &Self::m_BeltBG);
-    type.Field("m_BeltStart_R05_00", &Self::m_BeltStart_R05_00);
-    type.Field("m_BeltScan_R05_00", &Self::m_BeltScan_R05_00);
-    type.Field("m_SwipeGuide", &Self::m_SwipeGuide);
+    type.Base<BeltStage>();
     type.Method("Out2D", &Self::Out2D);
 }
 
@@ -100,28 +92,10 @@ void NewTolvanScanSetScript::RunStep() {
             if (Base2D::IsInEnd2D(m_Guide01)) Scan();
             break;
         case JOBNO::SCAN_SUCCESS:
-            if (m_JobTime < kSuccessSeconds || !Base2D::IsLoadEndTex(m_BeltScan_R05_00)) break;
-            Base2D::In2D(m_BeltBG);
-            Base2D::In2D(m_BeltScan_R05_00);
-            m_Guide01->PlayCardOut();
-            m_Jobno = JOBNO::SCAN_SUCCESS_WAIT;
-            break;
         case JOBNO::SCAN_SUCCESS_WAIT:
-            if (!Base2D::IsInEnd2D(m_BeltScan_R05_00)) break;
-            engine::Input::SetMultiTouch(true);
-            m_Swipe.Clear();
-            Base2D::In2D(m_SwipeGuide);
-            m_Jobno = JOBNO::PLAY_WAIT;
-            break;
-        case JOBNO::PLAY_WAIT:
-            if (!m_Swipe.Update(SWIPE_MOVE_POW, PLAY_TIME)) break;
-            Base2D::Out2D(m_SwipeGuide);
-            if (m_BeltScan_R05_00) m_BeltScan_R05_00->Swivlon();
-            engine::Input::SetMultiTouch(false);
-            m_Jobno = JOBNO::SWILON_WAIT;
-            break;
+        case JOBNO::PLAY_WAIT: RunBeltStep(m_Jobno, m_JobTime); break;
         case JOBNO::SWILON_WAIT:
-            if (!m_BeltScan_R05_00 || m_BeltScan_R05_00->IsSwivlonEnd()) m_Jobno = JOBNO::SWILON_SE_WAIT;
+            if (IsBeltTurned()) m_Jobno = JOBNO::SWILON_SE_WAIT;
             break;
         case JOBNO::SWILON_SE_WAIT:
             if (m_JobTime < kFanfareSeconds) break;

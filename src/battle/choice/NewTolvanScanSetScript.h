@@ -2,10 +2,7 @@
 
 #include "battle/choice/TolvanScanSetBase.h"
 #include "cards/ScreenSteps.h"
-#include "cards/scan/BeltSwipe.h"
-
-class BeltScan_R05_00Script;
-class CcokpitMobileCardScanGuide01Script;
+#include "cards/scan/BeltStage.h"
 
 enum class NewTolvanScanJob {
     INIT,
@@ -23,9 +20,13 @@ enum class NewTolvanScanJob {
 
 /// Summons a hero with the cards of its two creatures, one in each half of the picture and either way round.
 /// For a hero of the type NEW they then go into the belt, which waits for the swipe.
-class NewTolvanScanSetScript : public TolvanScanSetBase, public ScreenSteps<NewTolvanScanJob> {
+class NewTolvanScanSetScript : public TolvanScanSetBase,
+                               public ScreenSteps<NewTolvanScanJob>,
+                               public BeltStage {
 public:
     static void Reflect(engine::Type<NewTolvanScanSetScript>& type);
+
+    NewTolvanScanSetScript() : BeltStage(BeltSwipe::RightFinger::Anywhere) {}
 
     void In2D(CHAR_NO charNo, const std::string& nadrel1Str, const std::string& nadrel2Str,
               const std::string& toyCode1Str, const std::string& toyCode2Str, const std::string& beltType);
@@ -53,17 +54,8 @@ private:
     void TakePair();
     bool HasBelt() const;
 
-    float PLAY_TIME = 5.0f;         ///< Seconds for which one done swipe waits for the other.
-    float SWIPE_MOVE_POW = 100.0f;  ///< Pixels, on a screen 1280 wide.
-    engine::Ref<CcokpitMobileCardScanGuide01Script> m_Guide01;
-    engine::Ref<Cmn2DScript> m_BeltBG;
-    engine::Ref<Cmn2DScript> m_BeltStart_R05_00;
-    engine::Ref<BeltScan_R05_00Script> m_BeltScan_R05_00;
-    engine::Ref<Cmn2DScript> m_SwipeGuide;
-
     std::array<SharedRow, 2> m_ScanDataTbl;          ///< The card accepted on each side.
     std::array<std::string, 2> m_OldBarcodeStrList;  ///< The code answered last on each side.
     std::array<ST_SCAN_INFO, 2> m_stScanInfoTbl;
     std::string m_BeltTypeStr;
-    BeltSwipe m_Swipe{BeltSwipe::RightFinger::Anywhere};
 };

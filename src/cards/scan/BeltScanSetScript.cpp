@@ -16,7 +16,6 @@ using QelEngineBase::SoundManager;
 
 namespace {
 
-constexpr float kSuccessSeconds = 1.0f;
 constexpr float kRiffSeconds = 1.0f;
 constexpr float kNewStampSeconds = 4.0f;
 constexpr float kMusicUnderBelt = 0.01f;
@@ -50,18 +49,12 @@ bool CanBeReleased(const ResultRow& stamp) {
 
 void BeltScanSetScript::Reflect(Type<BeltScanSetScript>& type) {
     using Self = BeltScanSetScript;
-    type.Field("PLAY_TIME", &Self::PLAY_TIME);
-    type.Field("SWIPE_MOVE_POW", &Self::SWIPE_MOVE_POW);
+    type.Base<BeltStage>();
     type.Field("m_UISetCameraObj", &Self::m_UISetCameraObj);
     type.Field("m_CmnCardScanScript", &Self::m_CmnCardScanScript);
     type.Field("m_CmnCardScan", &Self::m_CmnCardScan);
     type.Field("m_TrialButton", &Self::m_TrialButton);
-    type.Field("m_Guide01", &Self::m_Guide01);
-    type.Field("m_BeltBG", &Self::m_BeltBG);
-    type.Field("m_BeltStart_R05_00", &Self::m_BeltStart_R05_00);
-    type.Field("m_BeltScan_R05_00", &Self::m_BeltScan_R05_00);
     type.Field("m_BeltSuccess2D_R05_00", &Self::m_BeltSuccess2D_R05_00);
-    type.Field("m_SwipeGuide", &Self::m_SwipeGuide);
     type.Method("In2D", &Self::In2D);
     type.Method("Out2D", &Self::Out2D);
     type.Method("OnClick_TrialButton", &Self::OnClick_TrialButton);
@@ -130,28 +123,10 @@ void BeltScanSetScript::RunStep() {
             if (Base2D::IsInEnd2D(m_Guide01)) Scan();
             break;
         case JOBNO::SCAN_SUCCESS:
-            if (m_JobTime < kSuccessSeconds || !Base2D::IsLoadEndTex(m_BeltScan_R05_00)) break;
-            Base2D::In2D(m_BeltBG);
-            Base2D::In2D(m_BeltScan_R05_00);
-            m_Guide01->PlayCardOut();
-            m_Jobno = JOBNO::SCAN_SUCCESS_WAIT;
-            break;
         case JOBNO::SCAN_SUCCESS_WAIT:
-            if (!Base2D::IsInEnd2D(m_BeltScan_R05_00)) break;
-            Input::SetMultiTouch(true);
-            m_Swipe.Clear();
-            Base2D::In2D(m_SwipeGuide);
-            m_Jobno = JOBNO::PLAY_WAIT;
-            break;
-        case JOBNO::PLAY_WAIT:
-            if (!m_Swipe.Update(SWIPE_MOVE_POW, PLAY_TIME)) break;
-            Base2D::Out2D(m_SwipeGuide);
-            if (m_BeltScan_R05_00) m_BeltScan_R05_00->Swivlon();
-            Input::SetMultiTouch(false);
-            m_Jobno = JOBNO::SWILON_WAIT;
-            break;
+        case JOBNO::PLAY_WAIT: RunBeltStep(m_Jobno, m_JobTime); break;
         case JOBNO::SWILON_WAIT:
-            if (!m_BeltScan_R05_00 || m_BeltScan_R05_00->IsSwivlonEnd()) FinishBelt();
+            if (IsBeltTurned()) FinishBelt();
             break;
         case JOBNO::RAINBOW_WAIT:
             if (m_BeltScan_R05_00 && !m_BeltScan_R05_00->IsRainbowEnd()) break;

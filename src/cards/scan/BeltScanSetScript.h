@@ -4,13 +4,10 @@
 
 #include "cards/ScreenSteps.h"
 #include "cards/database/ResultTable.h"
-#include "cards/scan/BeltSwipe.h"
+#include "cards/scan/BeltStage.h"
 #include "engine/scene/Component.h"
 
-class BeltScan_R05_00Script;
 class BeltSuccess2D_R05_00Script;
-class CcokpitMobileCardScanGuide01Script;
-class Cmn2DScript;
 class CmnCardScanScript;
 
 enum class BeltScanSetJob {
@@ -34,9 +31,11 @@ enum class BeltScanSetJob {
 
 /// The binder's belt scan: two cards go into the belt, and the gesture shows the stamp of their creatures, or
 /// a rainbow. The cards need not be registered, and the stamp is released as soon as they are read.
-class BeltScanSetScript : public engine::Component, public ScreenSteps<BeltScanSetJob> {
+class BeltScanSetScript : public engine::Component, public ScreenSteps<BeltScanSetJob>, public BeltStage {
 public:
     static void Reflect(engine::Type<BeltScanSetScript>& type);
+
+    BeltScanSetScript() : BeltStage(BeltSwipe::RightFinger::InRightHalf) {}
 
     void In2D();
     void Out2D();
@@ -62,18 +61,11 @@ private:
     void TakeBeltOut();
     void RestoreMusic();
 
-    float PLAY_TIME = 5.0f;         ///< Seconds for which one done swipe waits for the other.
-    float SWIPE_MOVE_POW = 100.0f;  ///< Pixels, on a screen 1280 wide.
     engine::Ref<engine::SceneNode> m_UISetCameraObj;
     engine::Ref<CmnCardScanScript> m_CmnCardScanScript;
     engine::Ref<Cmn2DScript> m_CmnCardScan;
     engine::Ref<Cmn2DScript> m_TrialButton;
-    engine::Ref<CcokpitMobileCardScanGuide01Script> m_Guide01;
-    engine::Ref<Cmn2DScript> m_BeltBG;
-    engine::Ref<Cmn2DScript> m_BeltStart_R05_00;
-    engine::Ref<BeltScan_R05_00Script> m_BeltScan_R05_00;
     engine::Ref<BeltSuccess2D_R05_00Script> m_BeltSuccess2D_R05_00;
-    engine::Ref<Cmn2DScript> m_SwipeGuide;
 
     std::array<SharedRow, 2> m_ScanDataTbl;
     bool m_IsTrial = false;
@@ -82,5 +74,4 @@ private:
     bool m_isActStampGet = true;                     ///< This scan has released it.
     std::array<std::string, 2> m_OldBarcodeStrList;  ///< The last text of each side that was answered.
     std::optional<float> m_BGM_Volume;               ///< The music's level, while it is lowered.
-    BeltSwipe m_Swipe{BeltSwipe::RightFinger::InRightHalf};
 };

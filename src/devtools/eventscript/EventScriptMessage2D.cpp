@@ -16,7 +16,7 @@ constexpr int kActionNone = 0;
 constexpr int kActionShake = 1;
 
 constexpr float kShakeSeconds = 1.0f;
-const Tween::ShakeSettings kShake{{30.0f, 30.0f, 0.0f}, 100, 90.0f, true};
+const Tween::ShakeSettings kShake{Vector3(30.0f), 100, 90.0f, true};
 
 }  // namespace
 

@@ -3,169 +3,70 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/TypeInfo.h"
 
-// Data assets imported from spreadsheets.
+// Data assets imported from spreadsheets, one record a row.
 
-class Entity_EventScriptCharaParam : public engine::Asset {
+/// A sheet holds its rows in `param`.
+template <class Row>
+class EventScriptSheet : public engine::Asset {
 public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
+    using Param = Row;
 
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptCharaParam>& type);
+    static void Reflect(engine::Type<EventScriptSheet>& type);
 
     std::vector<Param> param;
 };
 
-class Entity_EventScriptCharaPoseParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
+/// The columns that every event-script sheet begins with.
+struct EventScriptSheetRow {
+    static void Reflect(engine::Type<EventScriptSheetRow>& type);
 
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptCharaPoseParam>& type);
-
-    std::vector<Param> param;
+    int id = 0;
+    std::string name;
+    std::string develop_code;
 };
 
-class Entity_EventScriptCharaPoseTexParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
+struct EventScriptSheetPathRow : EventScriptSheetRow {
+    static void Reflect(engine::Type<EventScriptSheetPathRow>& type);
 
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-        int eventScriptChara = 0;
-        int eventScriptCharaPose = 0;
-        std::string path;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptCharaPoseTexParam>& type);
-
-    std::vector<Param> param;
+    std::string path;
 };
 
-class Entity_EventScriptCharaAnimeParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
+struct EventScriptSheetStateRow : EventScriptSheetRow {
+    static void Reflect(engine::Type<EventScriptSheetStateRow>& type);
 
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-        std::string state_name;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptCharaAnimeParam>& type);
-
-    std::vector<Param> param;
+    std::string state_name;
 };
 
-class Entity_EventScriptEmotionParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
+struct EventScriptSheetPoseTexRow : EventScriptSheetRow {
+    static void Reflect(engine::Type<EventScriptSheetPoseTexRow>& type);
 
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-        std::string path;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptEmotionParam>& type);
-
-    std::vector<Param> param;
+    int eventScriptChara = 0;
+    int eventScriptCharaPose = 0;
+    std::string path;
 };
 
-class Entity_EventScriptIllustParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
+struct BommoModeRow {
+    static void Reflect(engine::Type<BommoModeRow>& type);
 
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-        std::string path;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptIllustParam>& type);
-
-    std::vector<Param> param;
+    int ModeNo = 0;
+    int LED18 = 0;
+    int LED19 = 0;
+    int LED20 = 0;
+    int LED21 = 0;
+    int LED22 = 0;
+    int LED23 = 0;
+    int LED24 = 0;
+    int LED25 = 0;
+    std::string Contents;
 };
 
-class Entity_EventScriptMessageActionParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
-
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptMessageActionParam>& type);
-
-    std::vector<Param> param;
-};
-
-class Entity_EventScriptMessageAnimeParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
-
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-        std::string state_name;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptMessageAnimeParam>& type);
-
-    std::vector<Param> param;
-};
-
-class Entity_EventScriptMessageBalloonParam : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
-
-        int id = 0;
-        std::string name;
-        std::string develop_code;
-        std::string path;
-    };
-
-    static void Reflect(engine::Type<Entity_EventScriptMessageBalloonParam>& type);
-
-    std::vector<Param> param;
-};
-
-class Entity_BommoMode : public engine::Asset {
-public:
-    struct Param {
-        static void Reflect(engine::Type<Param>& type);
-
-        int ModeNo = 0;
-        int LED18 = 0;
-        int LED19 = 0;
-        int LED20 = 0;
-        int LED21 = 0;
-        int LED22 = 0;
-        int LED23 = 0;
-        int LED24 = 0;
-        int LED25 = 0;
-        std::string Contents;
-    };
-
-    static void Reflect(engine::Type<Entity_BommoMode>& type);
-
-    std::vector<Param> param;
-};
+class Entity_EventScriptCharaParam : public EventScriptSheet<EventScriptSheetRow> {};
+class Entity_EventScriptCharaPoseParam : public EventScriptSheet<EventScriptSheetRow> {};
+class Entity_EventScriptCharaPoseTexParam : public EventScriptSheet<EventScriptSheetPoseTexRow> {};
+class Entity_EventScriptCharaAnimeParam : public EventScriptSheet<EventScriptSheetStateRow> {};
+class Entity_EventScriptEmotionParam : public EventScriptSheet<EventScriptSheetPathRow> {};
+class Entity_EventScriptIllustParam : public EventScriptSheet<EventScriptSheetPathRow> {};
+class Entity_EventScriptMessageActionParam : public EventScriptSheet<EventScriptSheetRow> {};
+class Entity_EventScriptMessageAnimeParam : public EventScriptSheet<EventScriptSheetStateRow> {};
+class Entity_EventScriptMessageBalloonParam : public EventScriptSheet<EventScriptSheetPathRow> {};
+class Entity_BommoMode : public EventScriptSheet<BommoModeRow> {};

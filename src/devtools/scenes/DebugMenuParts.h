@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui2d/controls/DropdownScroll.h"
 
 namespace engine {
 class Dropdown;
-class ScrollView;
 class Toggle;
 }  // namespace engine
 
@@ -36,17 +36,5 @@ private:
     bool isInit = false;
 };
 
-/// Sits on a drop-down's list, and scrolls it to the selected entry when it opens.
-class Debug_DropdownScroll : public engine::Component {
-public:
-    static void Reflect(engine::Type<Debug_DropdownScroll>& type);
-
-private:
-    void OnStart() override;
-
-    engine::Ref<engine::Dropdown> m_Dropdown;
-    engine::Ref<engine::ScrollView> m_ScrollRect;
-    engine::Ref<engine::RectTransform> m_Viewport;
-    engine::Ref<engine::RectTransform> m_ContentArea;
-    engine::Ref<engine::RectTransform> m_ContentItem;
-};
+/// A developer menu's list, which opens scrolled to the selected entry.
+class Debug_DropdownScroll : public DropdownScroll {};

@@ -38,6 +38,10 @@ bool HasSource(const std::string& path) {
     return std::filesystem::is_regular_file(folder + "/" + path, unreadable);
 }
 
+bool IsNoHero(const std::string& type) {
+    return type == EnumName(BELT_TYPE::NONE) || type == EnumName(BELT_TYPE::ENEMY);
+}
+
 MotionType ActionMotion(int index) {
     return static_cast<MotionType>(index + 1);
 }
@@ -84,7 +88,7 @@ void FlowResourceCheckTool::ListHeroes() {
     for (int number = kLastCharNo; number >= 1; --number) {
         const auto charNo = static_cast<CHAR_NO>(number);
         const SharedRow row = CardListDBMgr::I()->GetCharaListData(charNo);
-        if (!row || row->Text("Type") == "NONE" || row->Text("Type") == "ENEMY") continue;
+        if (!row || IsNoHero(row->Text("Type"))) continue;
         const CardDataCharNo::Param master = GameArchive::I()->MasterDataMgr().GetCardDataCharNo(charNo);
         const std::string& movie = master.SpAttackPath;
         const bool isOwn =
