@@ -1,6 +1,5 @@
 #include <atomic>
 #include <csignal>
-#include <thread>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Clocks.h"
@@ -46,7 +45,7 @@ int RunFrames(engine::Engine& engine) {
         engine.Step();
         // One late frame is made up for; after a longer stall the game does not race.
         due = std::max(due + FramePeriod(), Clock::now() - FramePeriod());
-        std::this_thread::sleep_until(due);
+        engine.WaitUntil(due);
     }
     return engine.ExitCode().value_or(0);
 }

@@ -1,6 +1,7 @@
 #include "devtools/DevToolTypes.h"
 
 #include "devtools/eventscript/EventScriptTypes.h"
+#include "devtools/gui/QelGuiDrawMgr.h"
 #include "devtools/profiling/ProfilingTypes.h"
 #include "devtools/scenes/DebugMenuParts.h"
 #include "devtools/scenes/FlowMovieTest.h"
@@ -13,6 +14,7 @@
 void RegisterDevToolTypes() {
     RegisterProfilingTypes();
     RegisterEventScriptTypes();
+    engine::RegisterTypes<QelEngineBase::QelGuiDrawMgr>();
     engine::RegisterTypes<FlowSelector, QelEngineBase::FlowSelectorMenu, FlowSelectorMenuObjectBinder>();
     engine::RegisterTypes<FlowResourceCheckTool, FlowResourceCheckToolObjectBinder>();
     engine::RegisterTypes<FlowScanTest, FlowScanTestObjectBinder, FlowMovieTest, FlowMovieTestObjectBinder>();

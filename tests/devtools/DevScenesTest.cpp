@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "presentation/character/TolvanModel.h"
+#include "support/Pictures.h"
 #include "support/framework/ApplicationTest.h"
 
 namespace {
@@ -48,6 +49,7 @@ TEST_F(DevScenes, TheSelectorPagesByKeyboardAndTakesOneChoice) {
     Press(Key::Right);  // The cursor is still hidden.
     EXPECT_EQ(TextOf(*canvas->Search("Page")), "(1/2)");
     Press(Key::Down, 12);
+    test::Shot("selector-page");
     EXPECT_TRUE(isCursorOn("Row9"));
     Press(Key::Left);
     Press(Key::Down);
@@ -63,6 +65,7 @@ TEST_F(DevScenes, TheSelectorPagesByKeyboardAndTakesOneChoice) {
     EXPECT_EQ(m_Log.Take("Cursor[1"), 1);
     EXPECT_GT(m_Log.Take("ChangeFlow"), 0);
     EXPECT_TRUE(canvas->Search("Progress")->ActiveSelf());
+    test::Shot("selector-chosen");
 }
 
 class MenuParts : public DevScenes {

@@ -70,7 +70,9 @@ TEST_F(GuiDrawTest, NumberFieldsTakeOnlyWholeNumbersOfTheirType) {
 TEST_F(GuiDrawTest, QueuedTextLastsOneFrameAndDarkTextIsOutlinedInWhite) {
     QelGuiDraw::SetEnable(true);
     QelGuiDraw::DebugFont(10, 10, 60, 0xFF000080, true, "H");
+    QelGuiDraw::DebugFont(10, 120, 24, 0xFFFFE080, true, "FPS 30.0  ロード中");
     Step();
+    test::Shot("debug-font");
     EXPECT_TRUE(Shows({0, 0, 128}));
     EXPECT_TRUE(Shows({255, 255, 255}));
     Step();

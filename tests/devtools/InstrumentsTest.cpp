@@ -105,13 +105,22 @@ TEST_F(InstrumentsTest, CanvasHidesOnceAndShowsTheRealStageTimes) {
         Engine::Get().AddStep(stage, [] { std::this_thread::sleep_for(5ms); });
     }
     Step();
-    const double animation = Engine::Get().StageSeconds(FrameStage::Animation);
+    Engine::Get().WaitUntil(std::chrono::steady_clock::now() + 30ms);
+    Step();
+    const double animation = Engine::Get().StageSeconds(FrameStage::Animation) +
+                             Engine::Get().StageSeconds(FrameStage::Constraints);
     canvas->UpdateMainThreadMeter();
     Step();
     test::Shot("profiling-meter");
     EXPECT_EQ(canvas->Node()->Find("Animation")->GetComponent<RichTextLabel>()->GetText(),
               fmt::format("ANM : {:.2f}ms", animation * 1000));
-    EXPECT_NEAR(canvas->Node()->Find("Meter/C")->GetRect()->Size().x, animation * 30 * 600, 0.1);
+    const auto width = [&](const char* segment) {
+        return canvas->Node()->Find(fmt::format("Meter/{}", segment))->GetRect()->Size().x;
+    };
+    EXPECT_GE(animation, 0.005);
+    EXPECT_NEAR(width("C"), animation * 30 * 600, 0.1);
+    // The loop took the 30 ms wait as well, but that is no other work.
+    EXPECT_LT(width("E"), 0.015 * 30 * 600);
 }
 
 TEST_F(InstrumentsTest, MonitorShowsAllButTheLastPictureForOneFrame) {

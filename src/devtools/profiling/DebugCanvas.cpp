@@ -4,6 +4,8 @@
 
 #include "devtools/profiling/ProfilingMeter.h"
 #include "engine/base/Clocks.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,18 +15,26 @@ using namespace engine;
 namespace {
 
 constexpr int kFallbackFrameRate = 60;
+constexpr double kSecondsPerNanosecond = 1e-9;
 
 double Seconds(FrameStage stage) {
     return Engine::Get().StageSeconds(stage);
 }
 
-double FrameSeconds() {
-    double total = 0.0;
-    for (int stage = 0; stage < static_cast<int>(FrameStage::Count); ++stage) {
-        total += Seconds(static_cast<FrameStage>(stage));
-    }
-    return total;
-}
+/// The previous frame in the terms of the meter. This engine has no fixed update and no physics, and it draws
+/// on the main thread, so those read 0.
+struct FrameLoopTimes {
+    double wholeLoop = Engine::Get().LoopSeconds();
+    double scriptUpdate = Seconds(FrameStage::Update);
+    double scriptLateUpdate = Seconds(FrameStage::LateUpdate);
+    double scriptFixedUpdate = 0.0;
+    double delayedCalls = Seconds(FrameStage::Routines);
+    double animationBegin = Seconds(FrameStage::Animation);
+    double animationEnd = Seconds(FrameStage::Constraints);
+    double finishRendering = Seconds(FrameStage::Drawing) + Seconds(FrameStage::Present);
+    double physicsFixedUpdate = 0.0;
+    double presentWait = 0.0;  ///< Of the main thread for a drawing thread.
+};
 
 void Hide(const Component* widget) {
     if (widget) widget->Node()->SetActive(false);
@@ -39,6 +49,15 @@ void DebugCanvas::Reflect(Type<DebugCanvas>& type) {
     type.Field("renderThreadMeter", &DebugCanvas::renderThreadMeter);
     type.Field("engineMemoryMeter", &DebugCanvas::engineMemoryMeter);
     type.Field("managedMemoryMeter", &DebugCanvas::managedMemoryMeter);
+    type.Field("backgroundImages", &DebugCanvas::backgroundImages);
+}
+
+void DebugCanvas::SetCameraForPreCulling() {
+    if (!RenderPipeline::IsMultithreaded()) return;
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->Node()->GetComponent<PreCullingNotifier>())
+            camera->Node()->AddComponent<PreCullingNotifier>();
+    }
 }
 
 void DebugCanvas::OnStart() {
@@ -64,17 +83,25 @@ void DebugCanvas::UpdateExpectedExecuteTime() {
 }
 
 void DebugCanvas::UpdateMainThreadMeter() {
+    const FrameLoopTimes times;
+    double total = times.wholeLoop;
     const double script =
-        Seconds(FrameStage::Update) + Seconds(FrameStage::LateUpdate) + Seconds(FrameStage::Routines);
-    const double animation = Seconds(FrameStage::Animation);
-    const double rendering = Seconds(FrameStage::Drawing);
-    const double wait = Seconds(FrameStage::Present);
+        times.scriptUpdate + times.scriptLateUpdate + times.scriptFixedUpdate + times.delayedCalls;
+    const double animation = times.animationBegin + times.animationEnd;
+    double rendering = times.finishRendering;
+    const double physics = times.physicsFixedUpdate;
+    if (RenderPipeline::IsMultithreaded()) {
+        rendering -= times.presentWait;
+        total -= times.presentWait;
+    }
+    if (!waitForTargetFPS) waitForTargetFPS = [] { return Engine::Get().WaitNanoseconds(); };
+    const double wait = static_cast<double>(waitForTargetFPS()) * kSecondsPerNanosecond;
 
     ShowTime(MeterIdxScript, "SCR", script);
-    ShowTime(MeterIdxPhysics, {}, 0.0);  // The engine has no physics.
+    ShowTime(MeterIdxPhysics, {}, physics);
     ShowTime(MeterIdxAnimator, "ANM", animation);
     ShowTime(MeterIdxRendeing, "RND", rendering);
-    ShowTime(MeterIdxOther, "ETC", FrameSeconds() - script - animation - rendering - wait);
+    ShowTime(MeterIdxOther, "ETC", total - script - animation - rendering - physics - wait);
 }
 
 void DebugCanvas::ShowTime(int idx, std::string_view caption, double seconds) {

@@ -6,5 +6,6 @@
 #include "devtools/profiling/QelCameraMonitorSystem.h"
 
 void RegisterProfilingTypes() {
-    engine::RegisterTypes<DebugCanvas, DebugFrame, ProfilingMeter, QelEngineBase::QelCameraMonitorSystem>();
+    engine::RegisterTypes<DebugCanvas, DebugFrame, PreCullingNotifier, ProfilingMeter,
+                          QelEngineBase::QelCameraMonitorSystem>();
 }

@@ -28,6 +28,8 @@ public:
     void Render(Camera& camera);
     /// Draws the whole frame now.
     void DrawFrame();
+    /// Frames are drawn on the main thread, inside the frame, so no thread waits for another to present.
+    static constexpr bool IsMultithreaded() { return false; }
     /// What was last drawn for the screen.
     RenderTexture& ScreenTarget();
 

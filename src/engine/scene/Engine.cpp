@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetLibrary.h"
@@ -65,6 +66,10 @@ void Engine::Step() {
 
     std::array<double, kStageCount> seconds;
     Clock::time_point before = Clock::now();
+    m_LoopSeconds = m_StepStart ? std::chrono::duration<double>(before - *m_StepStart).count() : 0.0;
+    m_StepStart = before;
+    m_WaitNanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::exchange(m_Waited, {})).count();
     for (size_t stage = 0; stage < kStageCount; ++stage) {
         for (size_t i = 0; i < m_Steps[stage].size(); ++i) Guarded("the frame loop", m_Steps[stage][i]);
         const Clock::time_point after = Clock::now();
@@ -72,6 +77,12 @@ void Engine::Step() {
     }
     m_StageSeconds = seconds;
     World::Get().FreeBuried();
+}
+
+void Engine::WaitUntil(std::chrono::steady_clock::time_point due) {
+    const auto before = std::chrono::steady_clock::now();
+    std::this_thread::sleep_until(due);
+    m_Waited += std::chrono::steady_clock::now() - before;
 }
 
 void Engine::NotifyFocus(bool focused) {

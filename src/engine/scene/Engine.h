@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -70,6 +72,14 @@ public:
     void Step();
     /// Real seconds that the stage took in the previous frame.
     double StageSeconds(FrameStage stage) const { return m_StageSeconds[static_cast<size_t>(stage)]; }
+    /// Real seconds from the start of the previous frame to the start of the current one, waits and window
+    /// events included; 0 in the first frame. Like the wait below, it is for reading during a frame.
+    double LoopSeconds() const { return m_LoopSeconds; }
+    /// Real nanoseconds that the loop's owner spent in WaitUntil after the previous frame; 0 where it does
+    /// not keep a frame rate.
+    int64_t WaitNanoseconds() const { return m_WaitNanoseconds; }
+    /// For the loop's owner between two frames: sleeps until `due`, which keeps the target frame rate.
+    void WaitUntil(std::chrono::steady_clock::time_point due);
 
     /// Tells the enabled components that the window lost or regained the focus.
     void NotifyFocus(bool focused);
@@ -92,6 +102,10 @@ private:
 
     std::array<std::deque<std::function<void()>>, kStageCount> m_Steps;
     std::array<double, kStageCount> m_StageSeconds{};
+    std::optional<std::chrono::steady_clock::time_point> m_StepStart;
+    double m_LoopSeconds = 0.0;
+    std::chrono::steady_clock::duration m_Waited{};  ///< Since the last frame began.
+    int64_t m_WaitNanoseconds = 0;
     std::vector<void (*)()> m_ServiceDeleters;
     std::function<bool()> m_QuitHandler;
     std::optional<int> m_ExitCode;
