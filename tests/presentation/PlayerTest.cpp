@@ -1,8 +1,11 @@
 #include "presentation/character/Player.h"
 
+#include <map>
+
 #include "app/GameArchive.h"
 #include "content/loader/QelAssetLoaderManager.h"
 #include "core/time/WorldSpeed.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "presentation/character/EquipmentSetting.h"
@@ -18,6 +21,7 @@ using namespace QelEngineBase;
 using MotionType = TolvanModel::MotionType;
 using Row = CardDataCharNo::Param;
 
+constexpr auto kGolem = static_cast<CHAR_NO>(1);
 constexpr auto kVega = static_cast<CHAR_NO>(2);
 constexpr auto kRigel = static_cast<CHAR_NO>(4);
 constexpr auto kNobody = static_cast<CHAR_NO>(99);
@@ -143,29 +147,38 @@ children:
 }
 
 TEST_F(PlayerTest, LoadingAndDeletingLeavesNothingBehind) {
+    Screen::SetSize({320, 180});
+    Spawn(
+        "{name: Camera, position: [0, 3, 5], rotation: [22, 180, 0], Camera: {}, Light: {type: "
+        "Directional}}");
     const auto* const loaders = QelAssetLoaderManager::I();
-    const size_t assetLoaders = loaders->AssetLoaders().size();
-    const size_t bundleLoaders = loaders->AssetBundleLoaders().size();
-    std::vector<Ref<SceneNode>> roots;
-    std::vector<std::weak_ptr<Asset>> assets;
-
-    Player player(1, kVega, true);
-    for (int i = 0; i < 100; ++i) {
-        ASSERT_NO_FATAL_FAILURE(Load(player));
-        Step();
-        roots.insert(roots.end(), {player.ModelObject(), player.PlayerNull->Node()});
-        for (const auto& renderer : player.ModelObject()->GetComponentsInChildren<Renderer>()) {
-            for (const auto& material : renderer->SharedMaterials()) {
-                assets.insert(assets.end(), {material, material->GetTexture("_MainTex")});
-            }
-        }
-        player.Delete();
+    const auto counts = [&] {
+        return std::map<std::string, size_t>{{"nodes", SceneNode::LiveCount()},
+                                             {"materials", Material::LiveCount()},
+                                             {"textures", Texture::LiveCount()},
+                                             {"asset loaders", loaders->AssetLoaders().size()},
+                                             {"bundle loaders", loaders->AssetBundleLoaders().size()}};
+    };
+    for (const auto& [playSide, charNo] : {std::pair(0, kVega), {1, kGolem}}) {
+        SCOPED_TRACE(static_cast<int>(charNo));
+        Player player(playSide, charNo, playSide == 0);
+        std::map<std::string, size_t> loaded;
+        const auto loadAndDelete = [&] {
+            ASSERT_NO_FATAL_FAILURE(Load(player));
+            Step();
+            Screen::Capture();
+            loaded = counts();
+            player.Delete();
+            Step();
+        };
+        // Of a character nothing is kept, but the first picture makes what drawing keeps for the engine's
+        // life: the device with its plain material, the screen's target and the white texture.
+        ASSERT_NO_FATAL_FAILURE(loadAndDelete());
+        const auto before = counts();
+        for (int i = 0; i < 100; ++i) ASSERT_NO_FATAL_FAILURE(loadAndDelete());
+        EXPECT_EQ(counts(), before);
+        for (const char* kind : {"nodes", "materials", "textures"}) EXPECT_GT(loaded[kind], before.at(kind));
     }
-    Step(5);
-    EXPECT_TRUE(std::ranges::none_of(roots, &Ref<SceneNode>::Get));
-    EXPECT_TRUE(std::ranges::all_of(assets, [](const auto& asset) { return asset.expired(); }));
-    EXPECT_EQ(loaders->AssetLoaders().size(), assetLoaders);
-    EXPECT_EQ(loaders->AssetBundleLoaders().size(), bundleLoaders);
 }
 
 TEST_F(PlayerTest, APlayerIsReusedForACharacterWithoutVoicesOfItsOwn) {

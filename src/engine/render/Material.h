@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/LiveCount.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ public:
 
     Material() = default;
     explicit Material(std::shared_ptr<Shader> shader);
+
+    /// How many materials exist, loaded or made.
+    static size_t LiveCount() { return engine::LiveCount<Material>::Live(); }
 
     void ReadData(const Data& data, LoadContext& context);
 
@@ -77,6 +81,7 @@ private:
     std::string m_Tag{ShaderPass::kForward};  ///< What the shader's forward passes are tagged as.
     std::optional<BlendMode> m_Blend;         ///< These two replace those of the shader's first pass.
     std::optional<CullMode> m_Cull;
+    [[no_unique_address]] engine::LiveCount<Material> m_Counted;
 };
 
 using MaterialList = std::vector<std::shared_ptr<Material>>;

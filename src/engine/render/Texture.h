@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/LiveCount.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/TypeInfo.h"
 
@@ -20,6 +21,9 @@ public:
     explicit Texture(Bitmap pixels);
     Texture(const Texture&) = delete;
     ~Texture() override;
+
+    /// How many textures exist, render textures and pooled temporaries included.
+    static size_t LiveCount() { return engine::LiveCount<Texture>::Live(); }
 
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
@@ -66,6 +70,7 @@ private:
     mutable unsigned m_Handle = 0;
     mutable int m_AppliedSampling = -1;
     unsigned m_DepthHandle = 0;  ///< Of a render texture.
+    [[no_unique_address]] engine::LiveCount<Texture> m_Counted;
 };
 
 /// A texture that cameras and blits draw into, of 8 bits a channel. As a document (".rendertexture") it has

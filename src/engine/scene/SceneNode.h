@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Reflect.h"
@@ -34,6 +35,9 @@ public:
     /// lead to the copies. Only reflected fields are copied, and the name stays.
     Ref<SceneNode> Clone(SceneNode* parent = nullptr, Keep keep = Keep::Local) const;
     ~SceneNode() override;
+    /// How many nodes exist, of scenes, templates and holders, including destroyed ones that await the end of
+    /// the frame.
+    static size_t LiveCount() { return engine::LiveCount<SceneNode>::Live(); }
 
     /// At the end of the frame. Destroying twice is harmless. The components' OnDestroy runs while the
     /// children still exist, and a child that is moved away meanwhile survives.
@@ -219,6 +223,7 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Dying = false;
+    [[no_unique_address]] engine::LiveCount<SceneNode> m_Counted;
 };
 
 }  // namespace engine
