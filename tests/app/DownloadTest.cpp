@@ -347,7 +347,12 @@ TEST_F(SmallDownloadTest, ItFinishesAfterAKillOrAFullDiskAtAnyFileOperation) {
     int revision = 1;
     publish(revision);
     ASSERT_EQ(RunFromLaunch(), "");
-    CardListDBMgr::I()->SetUpDB();
+    // Some of each kind of progress, so that a reinstalled database cannot pass for the collection.
+    CardListDBMgr& db = *CardListDBMgr::I();
+    db.SetUpDB();
+    const ST_SCAN_HISTORY history[] = {{.charNo = CHAR_NO::ALTAIR, .isFavorite = true}};
+    ASSERT_TRUE(db.UpdateScanCard("OR1002", std::array{CHAR_NO::ALTAIR}) &&
+                db.UpdateReleaseStamp("S002AQL00") && db.UpdateScanHistory(history));
     const std::optional<Bytes> collection = ReadFile(m_DataFolder / "ScanCardList.db");
     ASSERT_TRUE(collection);
 

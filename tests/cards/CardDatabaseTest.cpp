@@ -1,13 +1,12 @@
-#include "app/GameArchive.h"
-#include "cards/database/CardListDBMgr.h"
+#include "cards/Scanning.h"
 #include "support/faults/DiskFaults.h"
-#include "support/framework/ApplicationTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::ReadFile;
 using engine::WriteFile;
+using test::Ask;
 
 constexpr const char* kName = CardListDBMgr::DB_PATH;
 
@@ -16,13 +15,6 @@ protected:
     static CardListDBMgr& Db() { return *CardListDBMgr::I(); }
 
     static void Script(std::string_view script) { SqliteDatabase(kName).ExecuteScript(script); }
-    static std::string Ask(const std::string& query) {
-        const ResultTable table = SqliteDatabase(kName).ExecuteQuery(query).value();
-        std::string answer;
-        for (const SharedRow& row : table.Rows)
-            answer += (answer.empty() ? "" : " ") + row->Text(table.Columns[0]);
-        return answer;
-    }
 
     /// A collection of an earlier version. Rigel's card is scanned, though he is still locked.
     void MakeOldCollection() {
@@ -47,20 +39,6 @@ protected:
                      exists(m_DataFolder / "ScanCardList.db-journal"));
     }
 };
-
-TEST_F(CardDatabase, AnInstallThatIsCutShortIsRepeated) {
-    test::ForEveryDiskFault([] { Db().SetUpDB(); },
-                            [] {
-                                Db().SetUpDB();
-                                EXPECT_EQ(Db().GetCardListData("OR1001")->Text("Barcode"), "OR1001");
-                                EXPECT_EQ(Ask("PRAGMA integrity_check"), "ok");
-                            });
-}
-
-TEST_F(CardDatabase, NoFaultDuringAMigrationLosesProgress) {
-    MakeOldCollection();
-    test::ForEveryDiskFault([] { Db().SetUpDB(); }, [this] { ExpectMigrated(); });
-}
 
 TEST_F(CardDatabase, AWriteThatWasCutShortIsRolledBackBeforeAMigration) {
     MakeOldCollection();

@@ -1,20 +1,11 @@
 #include <zint.h>
 
-#include "app/GameArchive.h"
-#include "cards/database/CardListDBMgr.h"
+#include "cards/Scanning.h"
 #include "cards/scan/BeltScanSetScript.h"
 #include "cards/scan/CmnCardScanScript.h"
 #include "cards/scan/ScanSetScript.h"
-#include "engine/animation/Animator.h"
 #include "engine/base/Settings.h"
-#include "engine/device/CameraDeck.h"
 #include "engine/device/Platform.h"
-#include "engine/ui/Label.h"
-#include "sound/SoundManager.h"
-#include "support/Pictures.h"
-#include "support/Touches.h"
-#include "support/faults/DiskFaults.h"
-#include "support/framework/ApplicationTest.h"
 
 namespace {
 
@@ -36,58 +27,7 @@ void PrintBarcode(int kind, const std::string& text, const std::filesystem::path
               0);
 }
 
-class Scanning : public test::ApplicationTest {
-protected:
-    void SetUp() override {
-        Boot();
-        GameArchive::I()->LoadSystemAll();
-        ASSERT_TRUE(StepUntil([] { return GameArchive::I()->IsLoadEnd(); }));
-        SoundManager::I()->LoadSoundGroup(0);
-        Db().SetUpDB();
-        Show({});
-    }
-
-    static CardListDBMgr& Db() { return *CardListDBMgr::I(); }
-
-    template <class T>
-    Ref<T> Open(const std::string& name) {
-        const Ref<SceneNode> canvas = test::MakeCanvas();
-        Spawn("{name: Sky, rect: {anchor: stretch}, Image: {sprite: UI/bg_night.png}}", canvas);
-        m_Root = Spawn("{name: Screen, instance: " + name + "}", canvas);
-        Step();
-        return m_Root->GetComponent<T>();
-    }
-
-    /// An empty code leaves its half bare.
-    void Show(const std::vector<std::string>& codes) {
-        std::vector<std::filesystem::path> pictures;
-        for (const std::string& code : codes)
-            pictures.push_back(code.empty() ? "" : CameraDeck::PictureOf(code));
-        CameraDeck::Get().Show(pictures);
-        Step(3);
-    }
-
-    bool IsIn(std::string_view path, std::string_view state) const {
-        return m_Root->Find(path)->GetComponent<Animator>()->CurrentState().IsName(state);
-    }
-    std::string TextOf(std::string_view path) const {
-        return m_Root->Find(path)->GetComponent<Label>()->PlainText();
-    }
-
-    template <class Screen>
-    void Reach(const Ref<Screen>& screen, typename Screen::JOBNO step) {
-        if (StepUntil([&] { return screen->Jobno() == step; })) return;
-        throw std::runtime_error(fmt::format("{} in place of {}", EnumName(screen->Jobno()), EnumName(step)));
-    }
-
-    /// Takes the same time whether or not anybody wants the picture.
-    void Look(const std::string& name, float afterSeconds) {
-        StepSeconds(afterSeconds);
-        if (std::getenv("CARDBINDER_SHOTS")) test::Shot(name);
-    }
-
-    Ref<SceneNode> m_Root;
-};
+using test::Scanning;
 
 class Reader : public Scanning {
 protected:
@@ -271,24 +211,6 @@ TEST_F(ScanTab, AnInterruptedAnnouncementDoesNotCarryOverToTheNextCard) {
     m_Tab->In2D();
     StepSeconds(0.5f);
     EXPECT_THAT(Register("OR1020"), ElementsAre());
-}
-
-TEST_F(ScanTab, NoDiskFaultLeavesACardRegisteredWithoutItsHeroes) {
-    m_Tab->SetEnabled(false);
-    Show({"OR3022"});
-    const auto isScanned = [] { return Db().GetCardListData("OR3022")->Flag("Scanned"); };
-    bool wasScanned = false;
-    test::ForEveryDiskFault(
-        [&] {
-            m_Tab->SetEnabled(true);
-            Engine::Get().Step();
-            if (m_Tab->Jobno() == SCAN_SUCCESS && !isScanned()) throw std::runtime_error("a false success");
-        },
-        [&] {
-            wasScanned = isScanned();
-            EXPECT_TRUE(!wasScanned || (IsUnlocked(CHAR_NO::DENEB) && IsUnlocked(CHAR_NO::SPICA)));
-        });
-    EXPECT_TRUE(wasScanned) << "without a fault";
 }
 
 class BeltScan : public Scanning {

@@ -236,8 +236,15 @@ std::string CardListDBMgr::GetCardThemeTex(const std::string& cardThemeId) {
     return TextOf(GetValue2ListData(CARD_THEME, cardThemeId), "Tex");
 }
 
-bool CardListDBMgr::UpdateScanCard(const std::string& barcode) {
-    if (!SetFlag(CARD_LIST, "Scanned", "Barcode", barcode)) return false;
+bool CardListDBMgr::UpdateScanCard(const std::string& barcode, std::span<const CHAR_NO> heroes) {
+    const bool isWritten = Try([&](SqliteDatabase& db) {
+        db.InTransaction([&] {
+            for (const CHAR_NO hero : heroes)
+                db.ExecuteNonQuery(SetFlagStatement(CHAR, "UnLocked", "Enum"), {static_cast<int>(hero)});
+            db.ExecuteNonQuery(SetFlagStatement(CARD_LIST, "Scanned", "Barcode"), {barcode});
+        });
+    });
+    if (!isWritten) return false;
     ++m_ScanTotalCount;
     const auto card = std::ranges::find(m_CardInfoList, barcode, &ST_CARD_INFO::Barcode);
     if (card != m_CardInfoList.end()) card->isScanned = true;
@@ -350,8 +357,11 @@ SharedRow CardListDBMgr::SelectFirst(DB_TBL_NAME table, std::string_view column,
 }
 
 bool CardListDBMgr::SetFlag(DB_TBL_NAME table, std::string_view flag, std::string_view column, Cell value) {
-    return Try([&](SqliteDatabase& db) {
-        db.ExecuteNonQuery(fmt::format("UPDATE {} SET {} = 1 WHERE {} = ?", NameOf(table), flag, column),
-                           {value});
-    });
+    return Try(
+        [&](SqliteDatabase& db) { db.ExecuteNonQuery(SetFlagStatement(table, flag, column), {value}); });
+}
+
+std::string CardListDBMgr::SetFlagStatement(DB_TBL_NAME table, std::string_view flag,
+                                            std::string_view column) {
+    return fmt::format("UPDATE {} SET {} = 1 WHERE {} = ?", NameOf(table), flag, column);
 }

@@ -67,8 +67,8 @@ public:
 
     // Updates. Each is on the disk when it returns true.
 
-    /// For a card that is not scanned yet.
-    bool UpdateScanCard(const std::string& barcode);
+    /// For a card that is not scanned yet. The heroes that it unlocks are written with it, all or none.
+    bool UpdateScanCard(const std::string& barcode, std::span<const CHAR_NO> heroes = {});
     bool UpdateReleaseChara(CHAR_NO charNo);
     bool UpdateReleaseStamp(const std::string& stampVal);
     /// Writes the first ten entries to the slots of their positions, all or none.
@@ -96,6 +96,7 @@ private:
     ResultTable Select(DB_TBL_NAME table, std::string_view condition, SqliteDatabase::Values values = {});
     SharedRow SelectFirst(DB_TBL_NAME table, std::string_view column, Cell value);
     bool SetFlag(DB_TBL_NAME table, std::string_view flag, std::string_view column, Cell value);
+    static std::string SetFlagStatement(DB_TBL_NAME table, std::string_view flag, std::string_view column);
     ST_CARD_INFO ReadCard(const ResultRow& row) const;
 
     std::unique_ptr<SqliteDatabase> m_DB;

@@ -156,7 +156,8 @@ void ScanSetScript::Scan() {
     reader.ClearScanBarcord(CmnCardScanScript::kAllSlots);
 }
 
-/// The card is marked last: if this is cut short, scanning it again finishes the work.
+/// The card and the heroes that it unlocks are written in one go, so that a kill or a full disk leaves either
+/// all of it or nothing, and the next scan of the card does it all again.
 bool ScanSetScript::Register(const std::string& code) {
     CardListDBMgr& db = *CardListDBMgr::I();
     m_isEnableNadrel = !db.GetFillterInfo(DB_TBL_NAME::NADREL, m_ScanData->Text("NadrelNo")).isNotActNadrel;
@@ -165,10 +166,12 @@ bool ScanSetScript::Register(const std::string& code) {
         m_isEnableNadrel ? CardListDBMgr::GetCharNoFromBarcode(*m_ScanData) : CHAR_NO::NONE;
 
     m_isUnlockNew = IsLocked(m_UnlockCharNo);
-    if (m_isUnlockNew && !db.UpdateReleaseChara(m_UnlockCharNo)) return false;
-    m_isUnlockLegend = IsLocked(legend);
-    if (m_isUnlockLegend && !db.UpdateReleaseChara(legend)) return false;
-    return db.UpdateScanCard(code);
+    // A hero who is both the creature's and the card's own is announced once.
+    m_isUnlockLegend = IsLocked(legend) && !(m_isUnlockNew && legend == m_UnlockCharNo);
+    std::vector<CHAR_NO> heroes;
+    if (m_isUnlockNew) heroes.push_back(m_UnlockCharNo);
+    if (m_isUnlockLegend) heroes.push_back(legend);
+    return db.UpdateScanCard(code, heroes);
 }
 
 void ScanSetScript::AnnounceNextHero() {

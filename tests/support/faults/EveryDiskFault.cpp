@@ -17,7 +17,10 @@ void ForEveryDiskFault(const std::function<void()>& work, const std::function<vo
             struck = RunWithDiskFault(fault, operation, work);
             check();
         }
-        EXPECT_GT(operation, 5) << "the file operations were not seen";
+        // After a failure the loop stops early, and the count would say nothing.
+        if (!testing::Test::HasFailure()) {
+            EXPECT_GT(operation, 5) << "the file operations were not seen";
+        }
     }
 }
 
