@@ -48,7 +48,7 @@ void BitValueBase::Clear() {
 
 bool BitValueBase::SetUnsigned(uint64_t value, int arrayIdx) {
     if (!CheckIndex(arrayIdx)) return false;
-    if (m_BitSize < kWidest && !CheckBelow(value, uint64_t{1} << m_BitSize)) return false;
+    if (m_BitSize < kWidest && !CheckBelow(value, MAX_TABLE[m_BitSize])) return false;
     WriteField(value, arrayIdx);
     return true;
 }
@@ -56,7 +56,7 @@ bool BitValueBase::SetUnsigned(uint64_t value, int arrayIdx) {
 bool BitValueBase::SetSigned(int64_t value, int arrayIdx) {
     if (!CheckIndex(arrayIdx)) return false;
     if (m_BitSize < kWidest) {
-        const int64_t half = int64_t{1} << (m_BitSize - 1);
+        const auto half = static_cast<int64_t>(MAX_TABLE[m_BitSize] / 2);
         if (!CheckBelow(value, half)) return false;
         if (value < -half) {
             engine::Log::Error("設定値が最小値を下回っています {0} > {1}", -half, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,13 @@ using BitArray = std::vector<bool>;
 /// to end in one stream. A negative index, or a copy that leaves the other array, throws std::out_of_range.
 class BitValueBase {
 public:
+    /// Entry i is 2 to the power i: the first value that a field of i bits cannot hold.
+    static constexpr std::array<uint64_t, 64> MAX_TABLE = [] {
+        std::array<uint64_t, 64> powers{};
+        for (size_t i = 0; i < powers.size(); ++i) powers[i] = uint64_t{1} << i;
+        return powers;
+    }();
+
     BitValueBase(const BitValueBase& other);
     BitValueBase& operator=(const BitValueBase&) = delete;
 
