@@ -139,7 +139,10 @@ void SoundManager::DeleteAll() {
 }
 
 bool SoundManager::IsLoadEnd() const {
-    return m_SoundSystem->IsLoadEndAll() && IsLoadEndSE();
+    // Both are asked: the effects' check logs a loader that the pool no longer knows.
+    const bool isLoadEndAll = m_SoundSystem->IsLoadEndAll();
+    const bool isLoadEndSE = IsLoadEndSE();
+    return isLoadEndAll && isLoadEndSE;
 }
 
 // Music
