@@ -17,9 +17,12 @@ namespace QelEngineBase {
 class QelPackageLoader : public QelSingletonAgent<QelPackageLoader> {
 public:
     enum class JOBNO { UNINITIALIZED, BINDING, MANIFEST, IDLE, FATAL_ERROR };
+    using PackageCatalog = QelEngineBase::PackageCatalog;
+    using PackageFileInfo = QelEngineBase::PackageFileInfo;
 
     static constexpr int INSTALL_CONCURRENCY = 2;
     static constexpr uint32_t INSTALL_TIMEOUT = 60;
+    static constexpr int32_t CATALOG_FILE_VERSION = PackageCatalog::CATALOG_FILE_VERSION;
 
     static void OnBeforeSceneLoadRuntimeMethod();
 

@@ -74,7 +74,7 @@ bool QelPackageLoader::LoadCatalog() {
 }
 
 bool QelPackageLoader::SaveCatalog() {
-    PackageCatalog stored = m_PackageCatalog;
+    PackageCatalog stored = m_PackageCatalog.Clone();
     const std::string& root = Folders::Current().persistent;
     for (PackageFileInfo& package : stored.PackageList) {
         if (package.PackagePath.starts_with(root)) package.PackagePath.erase(0, root.size());

@@ -15,6 +15,7 @@ struct PackageFileInfo {
     std::string ExpirationDate;
     uint32_t BinderID = 0;
 
+    PackageFileInfo Clone() const { return *this; }
     bool operator==(const PackageFileInfo&) const = default;
 };
 
@@ -29,6 +30,8 @@ struct PackageCatalog {
     int16_t LatestVersion = 0;
     std::vector<PackageFileInfo> PackageList;  ///< Newest first.
 
+    /// With copies of the entries.
+    PackageCatalog Clone() const { return *this; }
     bool operator==(const PackageCatalog&) const = default;
 };
 

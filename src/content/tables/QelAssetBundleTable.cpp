@@ -16,6 +16,8 @@ void QelAssetBundleTable::DependenceList::Reflect(Type<DependenceList>& type) {
 void QelAssetBundleTable::Reflect(Type<QelAssetBundleTable>& type) {
     type.Field("Param", &QelAssetBundleTable::Param);
     type.Field("AssetBundleTable", &QelAssetBundleTable::AssetBundleTable);
+    type.Field("TemporaryNameTable", &QelAssetBundleTable::TemporaryNameTable);
+    type.Field("TemporaryMappigTable", &QelAssetBundleTable::TemporaryMappigTable);
     type.Field("Dependence", &QelAssetBundleTable::Dependence);
 }
 
@@ -23,6 +25,8 @@ void QelAssetBundleTable::Initialize(int Capacity) {
     Param.clear();
     AssetBundleTable.clear();
     AssetBundleTable.reserve(Capacity);
+    TemporaryNameTable.clear();
+    TemporaryMappigTable.clear();
     Dependence.clear();
     Dependence.reserve(Capacity);
 }

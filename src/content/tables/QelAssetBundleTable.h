@@ -22,7 +22,7 @@ public:
 
     static void Reflect(engine::Type<QelAssetBundleTable>& type);
 
-    /// Empties the table, with room for that many bundles.
+    /// Empties the containers, with room for that many bundles.
     void Initialize(int Capacity);
 
     /// -1 for an asset that the table does not know.
@@ -36,7 +36,10 @@ public:
 
     QelAssetBundleDictionary Param;
     std::vector<std::string> AssetBundleTable;  ///< File names, by bundle index.
-    std::vector<DependenceList> Dependence;     ///< By bundle index.
+    // Working maps of the packer, which the program does not read.
+    std::map<std::string, int> TemporaryNameTable;
+    std::map<std::string, int> TemporaryMappigTable;
+    std::vector<DependenceList> Dependence;  ///< By bundle index.
 };
 
 }  // namespace QelEngineBase

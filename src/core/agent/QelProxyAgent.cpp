@@ -29,13 +29,16 @@ QelProxyAgent::~QelProxyAgent() {
 }
 
 void QelProxyAgent::Register() {
-    if (m_ProxyManager) return;
+    if (m_ProxyRegister && m_ProxyManager) return;
     m_ProxyManager = RequireManager();
     m_ProxyGroup = GetProxyGroup();
     m_ProxyNode = m_ProxyManager->Add(m_ProxyGroup, this);
+    m_ProxyRegister = true;
 }
 
 void QelProxyAgent::UnRegister() {
+    if (!std::exchange(m_ProxyRegister, false)) return;
+    // At the end the manager may go first, and its chains with it.
     if (m_ProxyManager) m_ProxyManager->Remove(m_ProxyGroup, m_ProxyNode);
     m_ProxyManager = nullptr;
 }

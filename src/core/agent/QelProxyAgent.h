@@ -34,9 +34,10 @@ protected:
 private:
     using Chain = std::list<QelProxyAgent*>;
 
-    engine::Ref<ProxyManager> m_ProxyManager;  ///< Set while registered.
+    engine::Ref<ProxyManager> m_ProxyManager;
     GROUP m_ProxyGroup = GROUP::DEFAULT;
     Chain::iterator m_ProxyNode;
+    bool m_ProxyRegister = false;  ///< The node is in its group's chain.
 };
 
 /// Made by the first registration, on a persistent node of its own.

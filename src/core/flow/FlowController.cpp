@@ -11,8 +11,6 @@ using namespace QelEngineBase;
 
 namespace {
 
-constexpr std::string_view LOG_ID = "<color=#00FF00>[FLOW_CONTROLLER]</color> ";
-
 /// Takes a copy, since an action may replace itself. Its failure must not end the change half way.
 template <class... Args>
 void Notify(std::function<void(Args...)> action, std::type_identity_t<Args>... args) {
@@ -94,8 +92,8 @@ void FlowController::ChangeFlow(const ASSET_PATH& Flow) {
     m_IsPreLoadReady = true;
 }
 
-void FlowController::PreLoadFlow(const ASSET_PATH& Flow, std::function<void()> BeginEvent,
-                                 std::function<bool()> IsLoadEvent, std::function<void()> DestroyEvent) {
+void FlowController::PreLoadFlow(const ASSET_PATH& Flow, PRELOAD_BEGIN_EVENT BeginEvent,
+                                 PRELOAD_IS_LOAD_END_EVENT IsLoadEvent, PRELOAD_DESTROY_EVENT DestroyEvent) {
     Log::Info("{}PreLoadFlow [{}] => [{}]", LOG_ID, m_NowFlow.Text(), Flow.Text());
     if (!AcceptRequest("PreLoadFlow", Flow)) return;
     m_IsPreLoadReady = false;
@@ -145,9 +143,9 @@ void FlowController::StartChange(const ASSET_PATH& Flow) {
 }
 
 Routine FlowController::AsyncChangeScene(ASSET_PATH Flow) {
-    m_NowChangeFlow = Flow;
     Notify(m_LoadSceneStartAction, Flow);
     Notify(m_PreLoadBeginEvent);
+    m_NowChangeFlow = Flow;
     while (m_PreLoadIsLoadEndEvent && !m_PreLoadIsLoadEndEvent()) co_yield NextFrame();
     while (QelAssetLoaderManager::I()->IsLoading()) co_yield NextFrame();
 
@@ -333,6 +331,7 @@ void FlowController::ReportNoFlow(std::string_view caller, bool isLoaded, const 
 
 std::vector<Ref<SceneNode>> FlowController::GetTopRootSceneNodes() const {
     const Ref<Scene> scene = SceneManager::Get().ActiveScene();
-    if (!scene->IsLoaded()) ReportNoFlow("GetActiveSceneFlow", false, typeid(SceneNode));
-    return scene->Roots();
+    if (scene->IsLoaded()) return scene->Roots();
+    ReportNoFlow("GetActiveSceneFlow", false, typeid(SceneNode));
+    return {};
 }

@@ -15,10 +15,19 @@ class FlowController : public QelEngineBase::QelSingletonAgent<FlowController> {
 public:
     using FLOW = ::FLOW;
     using ADDITIVE_FLOW = ::ADDITIVE_FLOW;
-    /// Is told the key of a scene.
-    using SceneAction = std::function<void(const ASSET_PATH&)>;
+    using PRELOAD_BEGIN_EVENT = std::function<void()>;
+    /// The pre-loaded scene's load waits until this gives true.
+    using PRELOAD_IS_LOAD_END_EVENT = std::function<bool()>;
+    using PRELOAD_DESTROY_EVENT = std::function<void()>;
+    using JUST_LOAD_END_EVENT = engine::Event<>;
+    // Each is told the key of a scene.
+    using LoadSceneStartAction = std::function<void(const ASSET_PATH&)>;
+    using LoadSceneEndAction = std::function<void(const ASSET_PATH&)>;
+    using LoadAdditiveSceneStartAction = std::function<void(const ASSET_PATH&)>;
+    using LoadAdditiveSceneEndAction = std::function<void(const ASSET_PATH&)>;
 
     static constexpr size_t PREV_FLOW_LIST_NUM = 3;
+    static constexpr std::string_view LOG_ID = "<color=#00FF00>[FLOW_CONTROLLER]</color> ";
 
     static void OnBeforeSceneLoadRuntimeMethod();
 
@@ -28,8 +37,8 @@ public:
     void ChangeFlow(const ASSET_PATH& Flow);
     /// Loads a scene and holds it until ChangeFlow. The load starts once `IsLoadEvent` gives true, and
     /// `DestroyEvent` runs one frame after the change.
-    void PreLoadFlow(const ASSET_PATH& Flow, std::function<void()> BeginEvent = {},
-                     std::function<bool()> IsLoadEvent = {}, std::function<void()> DestroyEvent = {});
+    void PreLoadFlow(const ASSET_PATH& Flow, PRELOAD_BEGIN_EVENT BeginEvent = {},
+                     PRELOAD_IS_LOAD_END_EVENT IsLoadEvent = {}, PRELOAD_DESTROY_EVENT DestroyEvent = {});
     /// Changes to the scene that was left last, and takes it off the history.
     void ChangePrevFlow();
     /// After any change under way. From then on, requests are ignored.
@@ -48,10 +57,10 @@ public:
     }
     FLOW& FlowInfo() { return m_FlowInfo; }
 
-    void SetLoadSceneStartAction(SceneAction action) { m_LoadSceneStartAction = std::move(action); }
-    void SetLoadSceneEndAction(SceneAction action) { m_LoadSceneEndAction = std::move(action); }
+    void SetLoadSceneStartAction(LoadSceneStartAction action) { m_LoadSceneStartAction = std::move(action); }
+    void SetLoadSceneEndAction(LoadSceneEndAction action) { m_LoadSceneEndAction = std::move(action); }
     /// Right before a loaded scene is let in.
-    engine::Event<> OnJustLoadEndEvent;
+    JUST_LOAD_END_EVENT OnJustLoadEndEvent;
 
     // Sub-scenes. Only the top one takes touches. A change of the whole scene does not clear the stack.
 
@@ -69,11 +78,11 @@ public:
     std::optional<std::string> GetTopAdditiveFlowName() const;
     ADDITIVE_FLOW& AdditiveFlowInfo() { return m_AdditiveFlowInfo; }
 
-    void SetLoadAdditiveSceneStartAction(SceneAction action) {
+    void SetLoadAdditiveSceneStartAction(LoadAdditiveSceneStartAction action) {
         m_LoadAdditiveSceneStartAction = std::move(action);
     }
     /// Runs once a sub-scene is loaded and active.
-    void SetLoadAdditiveSceneEndAction(SceneAction action) {
+    void SetLoadAdditiveSceneEndAction(LoadAdditiveSceneEndAction action) {
         m_LoadAdditiveSceneEndAction = std::move(action);
     }
 
@@ -96,6 +105,7 @@ public:
         ReportNoFlow("GetActiveSceneFlow", scene->IsLoaded(), typeid(TFlow));
         return nullptr;
     }
+    /// Empty, with a warning, while the active scene is still loading.
     std::vector<engine::Ref<engine::SceneNode>> GetTopRootSceneNodes() const;
 
 private:
@@ -134,11 +144,11 @@ private:
     /// Of the bundle scene now shown; kept until the next scene is ready.
     std::shared_ptr<QelEngineBase::QelSceneInstance> m_SceneLoaderOld;
     engine::Routine m_ChangeSceneRoutine;
-    std::function<void()> m_PreLoadBeginEvent;
-    std::function<bool()> m_PreLoadIsLoadEndEvent;
-    std::function<void()> m_PreLoadDestroyEvent;
-    SceneAction m_LoadSceneStartAction;
-    SceneAction m_LoadSceneEndAction;
+    PRELOAD_BEGIN_EVENT m_PreLoadBeginEvent;
+    PRELOAD_IS_LOAD_END_EVENT m_PreLoadIsLoadEndEvent;
+    PRELOAD_DESTROY_EVENT m_PreLoadDestroyEvent;
+    LoadSceneStartAction m_LoadSceneStartAction;
+    LoadSceneEndAction m_LoadSceneEndAction;
     bool m_IsLoadEndScene = false;
     bool m_IsPreLoadScene = false;  ///< A pre-load waits for its ChangeFlow.
     bool m_IsPreLoadReady = false;
@@ -150,8 +160,8 @@ private:
 
     ADDITIVE_FLOW m_AdditiveFlowInfo;
     SceneLoad m_AdditiveLoad;
-    SceneAction m_LoadAdditiveSceneStartAction;
-    SceneAction m_LoadAdditiveSceneEndAction;
+    LoadAdditiveSceneStartAction m_LoadAdditiveSceneStartAction;
+    LoadAdditiveSceneEndAction m_LoadAdditiveSceneEndAction;
     AdditiveFlowStack m_AdditiveFlowStack;
     ASSET_PATH m_NowChangeAdditiveFlow;
     bool m_bIsAdditiveSceneUnloadEnd = true;

@@ -82,13 +82,11 @@ void QelEngineCore::OnDestroy() {
 }
 
 void QelEngineCore::TakeScreenShot() {
-    if (m_ScreenShotCount == 0) {
-        m_ScreenShotFolder = fmt::format("{}/../ScreenShot_{:%Y%m%d_%H%M%S}", Folders::Current().application,
-                                         WallClock::ToLocal(WallClock::Now()));
-    }
-    std::filesystem::create_directories(m_ScreenShotFolder);
-    engine::Screen::SaveScreenshot(
-        fmt::format("{}/ScreenShot_{:06}.png", m_ScreenShotFolder, m_ScreenShotCount++));
+    if (ScreenShotCount == 0) ScreenShotStart = WallClock::ToLocal(WallClock::Now());
+    const std::string folder =
+        fmt::format("{}/../ScreenShot_{:%Y%m%d_%H%M%S}", Folders::Current().application, ScreenShotStart);
+    std::filesystem::create_directories(folder);
+    engine::Screen::SaveScreenshot(fmt::format("{}/ScreenShot_{:06}.png", folder, ScreenShotCount++));
 }
 
 void QelEngineCore::Shutdown(int RetCode) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "core/agent/QelSingletonAgent.h"
 #include "core/system/QelScreen.h"
 
@@ -49,8 +51,9 @@ private:
 
     QelScreen m_Screen;
     std::shared_ptr<engine::AudioMixer> m_MainAudioMixer;
-    int m_ScreenShotCount = 0;
-    std::string m_ScreenShotFolder;  ///< Named after the time of the run's first screenshot.
+    // The core lives as long as the process, so these are the run's.
+    int ScreenShotCount = 0;
+    std::tm ScreenShotStart{};  ///< Local time of the first screenshot, which names their folder.
     bool m_IsReady = false;
     SHUTDOWN_STATE m_ShutdownState = SHUTDOWN_STATE::NONE;
     int m_ApplicationRetCode = -1;

@@ -12,6 +12,12 @@ namespace QelEngineBase {
 void QelScreen::Reflect(Type<QelScreen>& type) {
     type.Field("_FpsSetting", &QelScreen::m_FpsSetting);
     type.Field("_ScreenSize", &QelScreen::m_ScreenSize);
+    type.Field("_OriginalScreenSize", &QelScreen::m_OriginalScreenSize);
+    type.Field("_CurrentScreenSize", &QelScreen::m_CurrentScreenSize);
+    type.Field("_ScreenRate", &QelScreen::m_ScreenRate);
+    type.Field("_ScreenFit", &QelScreen::m_ScreenFit);
+    type.Field("_OverflowWidthRate", &QelScreen::m_OverflowWidthRate);
+    type.Field("DirtyFlag", &QelScreen::m_DirtyFlag);
 }
 
 void QelScreen::SetFpsSetting(FPS_SETTING setting) {
