@@ -63,6 +63,19 @@ Sound Hum(float pitch, float pulses) {
         .Tremolo(pulses, 0.6f);
 }
 
+/// A great beast draws breath with a growl, then roars.
+Sound Roar() {
+    Sound growl =
+        Sound::Fm(0.35f, {62, 70}, 0.5f, 5).BandPass(420, 1.2f).Tremolo(17, 0.8f).Drive(3).Fade(0.05f, 0.12f);
+    const Sound roar = Sound::Fm(1.2f, {105, 58}, 0.49f, 9)
+                           .Add(Sound::Noise(1.2f), 0, 0.35f)
+                           .BandPass({750, 320}, 1.5f)
+                           .Tremolo({34, 21}, 0.6f)
+                           .Drive(4)
+                           .Fade(0.12f, 0.6f);
+    return growl.Gain(0.7f).Add(roar, 0.3f).Reverb(1, 0.25f);
+}
+
 // clang-format off
 const std::map<std::string, EffectRecipe> kRecipes = {
     // Menus
@@ -117,10 +130,10 @@ const std::map<std::string, EffectRecipe> kRecipes = {
     // Action
     {"aura", []() -> Sound { return Sound::Noise(1.3f).BandPass({250, 900}, 3).Gain(5).Add(Sound::Fm(1.3f, {82, 123}, 2, 2), 0, 0.5f).Tremolo(13, 0.4f).Fade(0.4f, 0.6f); }},
     {"transform", []() -> Sound { return Riser(0.7f, {147, 1175}).Add(Seal(Strings, "D4+A4+D5+F#5:7"), 0.68f); }},
-    {"roar", []() -> Sound { return Sound::Fm(1.2f, {105, 58}, 0.49f, 9).Add(Sound::Noise(1.2f)).BandPass({750, 320}, 1.5f).Tremolo({34, 21}, 0.6f).Drive(4).Fade(0.12f, 0.6f).Reverb(1, 0.25f); }},
+    {"roar", Roar},
     {"guard", []() -> Sound { return Clang(0.55f, 740).Add(Impact(0.1f, 240), 0, 0.5f); }},
     {"critical", []() -> Sound { return Clang(0.9f, 1760).Gain(0.7f).Add(Impact(0.55f, 85), 0.04f).Add(Zap(0.4f, {3000, 200}), 0.04f, 0.4f).Reverb(0.8f, 0.2f); }},
-    {"shot hit", []() -> Sound { return Impact(0.22f, 200).Add(Sound::Noise(0.35f).BandPass({5000, 1200}, 2).Tremolo(60, 0.9f).Decay(), 0, 2); }},
+    {"shot hit", []() -> Sound { return Impact(0.22f, 200).Add(Snare().Speed(1.8f), 0, 0.5f).Add(Sound::Tone(Wave::Sine, 0.4f, {3600, 1700}).Tremolo(24, 0.5f).Fade(0.004f, 0.3f), 0.03f, 0.45f); }},
     {"gun spin", []() -> Sound { return Whoosh(0.45f, {1100, 2200}).Tremolo(15, 1).Add(Ratchet(0.1f, 18, {1500, 900}), 0.44f); }},
     {"shot", []() -> Sound { return Zap(0.28f, {2400, 130}).Add(Snare(), 0, 0.6f).Reverb(0.4f, 0.15f); }},
     {"swing", []() -> Sound { return Whoosh(0.2f, {4200, 650}); }},
