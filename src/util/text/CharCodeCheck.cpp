@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* m_CharCodeTypeRegexpStringList[] = {
-    "0-9", "０-９", "A-Za-z", "Ａ-Ｚａ-ｚ", "\u3040-\u309F", "゠-ヿ", "一-鿿",
+    "0-9", "０-９", "A-Za-z", "Ａ-Ｚａ-ｚ", "\u3040-\u309F", "゠-ヿ", "\u4E00-\u9FFF",
 };
 static_assert(std::size(m_CharCodeTypeRegexpStringList) == CharCodeCheck::CHAR_CODE_TYPE_NUM);
 
