@@ -54,8 +54,9 @@ VideoWriter::VideoWriter(engine::Vector2Int size, int framesPerSecond, Sound sou
     m_Video->pix_fmt = AV_PIX_FMT_YUV420P;
     m_Video->colorspace = AVCOL_SPC_SMPTE170M;
     m_Video->time_base = {1, framesPerSecond};
-    // A fixed number of threads, because the bytes depend on it.
-    OpenStream(*m_Video, "preset=veryfast crf=31 threads=4");
+    // A fixed number of threads, because the bytes depend on it. For these flat-shaded films, the slower
+    // preset tuned for animation is as sharp at crf 33 as the fastest ones at 31, in a tenth less room.
+    OpenStream(*m_Video, "preset=medium tune=animation crf=33 threads=4");
 
     m_Audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
     m_Audio->sample_rate = kSampleRate;
