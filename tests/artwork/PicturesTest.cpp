@@ -60,7 +60,17 @@ engine::Bitmap AtTwoThirds(const engine::Bitmap& picture) {
     return doubled.Reduced(3);
 }
 
-TEST(Pictures, EveryPrintedCardReadsAsItsCodeAlsoAtTwoPixelsToAModule) {
+/// What the belt's scanner reads of a card held up beside another: the middle half of the picture, since it
+/// decodes each half of the frame on its own.
+engine::Bitmap AsHalfOfAPair(const engine::Bitmap& picture) {
+    engine::Bitmap half(picture.Width() / 2, picture.Height());
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) half.At(x, y) = picture.At(x + picture.Width() / 4, y);
+    }
+    return half;
+}
+
+TEST(Pictures, EveryPrintedCardReadsAsItsCodeAloneFromFurtherAwayAndInAPair) {
     const GameTable table = GameTable::Load(ASSETS_DIR);
     std::vector<std::string> codes = table.reservedCodes;
     for (const Card& card : table.cards) codes.push_back(card.code);
@@ -69,6 +79,7 @@ TEST(Pictures, EveryPrintedCardReadsAsItsCodeAlsoAtTwoPixelsToAModule) {
         const auto picture = engine::Bitmap::Decode(tools::ReadSource(SHARE_DIR "/print/" + code + ".png"));
         EXPECT_EQ(reader.Decode(picture), code);
         EXPECT_EQ(reader.Decode(AtTwoThirds(picture)), code) << "from further away";
+        EXPECT_EQ(reader.Decode(AsHalfOfAPair(picture)), code) << "in either half of a pair";
     }
 }
 
