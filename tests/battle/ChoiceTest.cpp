@@ -7,11 +7,13 @@
 #include "battle/choice/FlowBattleCardScan.h"
 #include "battle/choice/LegendTolvanScanSetScript.h"
 #include "battle/choice/NewTolvanScanSetScript.h"
+#include "battle/choice/TolvanHistoryScript.h"
 #include "battle/flow/BattleStaging.h"
 #include "core/flow/FlowController.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/device/CameraDeck.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Scrollbar.h"
@@ -327,6 +329,18 @@ TEST_F(HeroChoice, FavouritesAreSavedOnClosingAndMoveUpWithTheNextChoice) {
     Tap("HistoryDialog/Confirm");
     ExpectEndWith("MIRA+");
     EXPECT_EQ(SavedHistory(), "SPICA* RIGEL+* MIRA+ VEGA");
+}
+
+TEST_F(HeroChoice, AnEntryThatCannotBeClickedKeepsItsFlagInTheHistory) {
+    SaveHistory("VEGA MIRA+");
+    Open();
+    Tap("HistoryChoice/Button");
+    At("HistoryList/Entry 1/Button")->GetComponent<Button>()->Destroy();
+    Step(1);
+    Find<TolvanHistoryScript>()->SetFavoriteIcon(1, true);
+    EXPECT_TRUE(IsMarked("HistoryList/Entry 1/Star"));
+    Tap("HistoryList/Close");
+    EXPECT_EQ(SavedHistory(), "VEGA MIRA+");
 }
 
 }  // namespace

@@ -28,13 +28,14 @@ void TolvanHistoryScript::init(std::shared_ptr<ScanHistory::List> list) {
     }
 }
 
-void TolvanHistoryScript::Bind(CmnTolvanHistoryScript& tile, const ST_SCAN_HISTORY& entry) {
+bool TolvanHistoryScript::Bind(CmnTolvanHistoryScript& tile, const ST_SCAN_HISTORY& entry) {
     const auto button = tile.Node()->GetComponentInChildren<engine::Button>();
-    if (!button) return;
+    if (!button) return false;
     button->onClick.RemoveAll();
     button->onClick.Add([self = engine::Ref<TolvanHistoryScript>(this), entry] {
         self->OnClick_InTolvanDialog(entry.charNo, entry.isHensinAct, entry.isFavorite, entry.idx);
     });
+    return true;
 }
 
 void TolvanHistoryScript::destroy() {
@@ -45,10 +46,11 @@ void TolvanHistoryScript::destroy() {
 
 void TolvanHistoryScript::SetFavoriteIcon(int listIdx, bool isFavorite) {
     if (listIdx < 0 || listIdx >= std::ssize(m_ButtonObjList)) return;
-    ST_SCAN_HISTORY& entry = m_HistoryList->at(listIdx);
-    entry.isFavorite = isFavorite;
     m_ButtonObjList[listIdx]->SetFavoriteIcon(isFavorite);
-    Bind(*m_ButtonObjList[listIdx], entry);
+    ST_SCAN_HISTORY entry = m_HistoryList->at(listIdx);
+    entry.isFavorite = isFavorite;
+    // An entry that cannot be clicked keeps its flag in the history.
+    if (Bind(*m_ButtonObjList[listIdx], entry)) m_HistoryList->at(listIdx) = entry;
 }
 
 void TolvanHistoryScript::OnClick_InTolvanDialog(CHAR_NO charNo, bool isHensin, bool isFavorite,

@@ -22,7 +22,8 @@ public:
     void OnClick_Out2D();
 
 private:
-    void Bind(CmnTolvanHistoryScript& tile, const ST_SCAN_HISTORY& entry);
+    /// False for a tile without a button.
+    bool Bind(CmnTolvanHistoryScript& tile, const ST_SCAN_HISTORY& entry);
 
     engine::Ref<Cmn2DScript> m_Cmn2DScript;
     engine::Ref<CmnTolvanHistoryScript> m_TolvanDialog;
