@@ -12,12 +12,13 @@ void LegendTolvanScanSetScript::Reflect(engine::Type<LegendTolvanScanSetScript>&
 }
 
 void LegendTolvanScanSetScript::In2D(CHAR_NO charNo, const std::string& nadrel1Str,
-                                     const std::string& /*nadrel2Str*/, const std::string& /*toyCode1Str*/,
+                                     const std::string& /*nadrel2Str*/, const std::string& toyCode1Str,
                                      const std::string& /*toyCode2Str*/) {
     if (!m_CmnCardScanScript) return;
     m_CharNo = charNo;
-    m_NadrelStr = nadrel1Str;
-    m_OldBarcodeStr = "NONE";
+    m_stScanInfo = {nadrel1Str, toyCode1Str};
+    m_stScanInfo.init();
+    m_OldBarcodeStrList.fill("NONE");
     ScanSounds::Begin(SoundNo::PLOX_VOICE_0089);
     StartCamera(CmnCardScanScript::SCAN_MODE::SINGLE, m_Guide00);
     if (m_ScanGuideDialog) {
@@ -35,7 +36,7 @@ void LegendTolvanScanSetScript::Out2D() {
 void LegendTolvanScanSetScript::OnUpdate() {
     if (!m_CmnCardScanScript) return;
     switch (m_Jobno) {
-        case JOBNO::INIT: break;
+        case JOBNO::INIT: m_ScanDataTbl = {}; break;
         case JOBNO::SCAN_IN:
             BringPanelsIn(m_Guide00);
             m_Jobno = JOBNO::SCAN;
@@ -51,7 +52,10 @@ void LegendTolvanScanSetScript::OnUpdate() {
 
 void LegendTolvanScanSetScript::Scan() {
     m_CmnCardScanScript->BarcodeScanUpdate();
-    if (m_CmnCardScanScript->ReadDataRow().at(0)->Text("NadrelNo") != m_NadrelStr) return RefuseNewCode();
+    const SharedRow& card = m_CmnCardScanScript->ReadDataRow().at(0);
+    if (card->Text("NadrelNo") != m_stScanInfo.nadrelStr) return RefuseNewCode();
+    m_stScanInfo.isScan = true;
+    m_ScanDataTbl[0] = card;
     if (!m_CmnCardScanScript->IsBarcodeSuccess()) return;
 
     ScanSounds::End();
@@ -64,8 +68,8 @@ void LegendTolvanScanSetScript::Scan() {
 
 void LegendTolvanScanSetScript::RefuseNewCode() {
     const std::string code = m_CmnCardScanScript->OldBarcodeStrList()[0];
-    if (code == "NONE" || code == m_OldBarcodeStr) return;
-    m_OldBarcodeStr = code;
+    if (code == "NONE" || code == m_OldBarcodeStrList[0]) return;
+    m_OldBarcodeStrList[0] = code;
     ScanSounds::Refuse();
     m_Guide00->PlayNG(CcokpitMobileCardScanGuide00Script::MSG_NG::_NOT_USE);
     m_CmnCardScanScript->ClearScanBarcord(0);

@@ -10,6 +10,15 @@ enum class LegendTolvanScanJob { INIT, SCAN_IN, SCAN, END, END_WAIT };
 /// Summons a hero with one card: any card of its creature, whatever the theme.
 class LegendTolvanScanSetScript : public TolvanScanSetBase, public ScreenSteps<LegendTolvanScanJob> {
 public:
+    /// The card to find.
+    struct ST_SCAN_INFO {
+        void init() { isScan = false; }
+
+        std::string nadrelStr;
+        std::string toyCodeStr;
+        bool isScan = false;
+    };
+
     static void Reflect(engine::Type<LegendTolvanScanSetScript>& type);
 
     /// It takes what the two-card scan takes, but only `nadrel1Str` decides.
@@ -25,6 +34,7 @@ private:
 
     engine::Ref<CcokpitMobileCardScanGuide00Script> m_Guide00;
 
-    std::string m_NadrelStr;
-    std::string m_OldBarcodeStr;  ///< The code that was refused last.
+    std::array<SharedRow, 2> m_ScanDataTbl;          ///< The card accepted; only the first is used.
+    std::array<std::string, 2> m_OldBarcodeStrList;  ///< The code refused last; only the first is used.
+    ST_SCAN_INFO m_stScanInfo;
 };

@@ -11,10 +11,10 @@ namespace {
 
 constexpr float kFanfareSeconds = 1.0f;
 
-/// Empty for what is no card, has no creature, or may not be used in a battle.
-std::string BattleToyCodeOf(const ResultRow& card) {
+/// None for what is no card or may not be used in a battle; empty for a card without a creature.
+std::optional<std::string> BattleToyCodeOf(const ResultRow& card) {
     const std::string theme = card.Text("Theme");
-    if (theme.empty() || !CardListDBMgr::IsEnableBattleTolvanTheme(theme)) return {};
+    if (theme.empty() || !CardListDBMgr::IsEnableBattleTolvanTheme(theme)) return std::nullopt;
     const SharedRow creature =
         CardListDBMgr::I()->GetValue2ListData(DB_TBL_NAME::NADREL, card.Text("NadrelNo"));
     return creature ? creature->Text("ToyCodeNo") : "";
@@ -43,6 +43,7 @@ void NewTolvanScanSetScript::In2D(CHAR_NO charNo, const std::string& nadrel1Str,
     if (!m_CmnCardScanScript) return;
     m_CharNo = charNo;
     m_stScanInfoTbl = {{{nadrel1Str, toyCode1Str}, {nadrel2Str, toyCode2Str}}};
+    for (ST_SCAN_INFO& wanted : m_stScanInfoTbl) wanted.init();
     m_BeltTypeStr = beltType;
     if (HasBelt()) {
         BattleSound::PlaySE(SoundNo::PLOX_SE_0033);
@@ -134,9 +135,10 @@ void NewTolvanScanSetScript::AnswerNewCode(int side) {
 }
 
 bool NewTolvanScanSetScript::Claim(const ResultRow& card, int side) {
-    const std::string toyCode = BattleToyCodeOf(card);
+    const std::optional<std::string> toyCode = BattleToyCodeOf(card);
+    if (!toyCode) return false;
     for (ST_SCAN_INFO& wanted : m_stScanInfoTbl) {
-        if (wanted.isScan || wanted.toyCodeStr != toyCode) continue;
+        if (wanted.isScan || wanted.toyCodeStr != *toyCode) continue;
         wanted.isScan = true;
         wanted.isScanSideL = side == kLeft;
         return true;

@@ -35,6 +35,11 @@ public:
 private:
     /// One of the two cards to find.
     struct ST_SCAN_INFO {
+        void init() {
+            isScan = false;
+            isScanSideL = false;
+        }
+
         std::string nadrelStr;
         std::string toyCodeStr;
         bool isScan = false;
