@@ -50,6 +50,7 @@ void FlowBattleRushAttack::FlowJob(JOBNO Jobno) {
             Base2D::Out2D(m_RushCutin);
             return ChangeJob(RUSH_ATTACK_START);
         case RUSH_ATTACK_START:
+            if (m_RushTapTimer) m_RushTapTimer->SetTime(m_RushTapTime);
             m_IsTimerCount = true;
             Base2D::In2D(m_RushTapTimer);
             return ChangeJob(RUSH_ATTACK);
