@@ -57,7 +57,8 @@ void CmnTolvanSelScript::AddButton(const ST_TOLVAN_INFO& hero) {
     const auto button = node->GetComponentInChildren<engine::Button>();
     if (!button) return;
     button->onClick.Add([self = engine::Ref<CmnTolvanSelScript>(this), tile, hero] {
-        self->OnClick_InTolvanDialog(hero);
+        self->OnClick_InTolvanDialog(hero.charNo, hero.nadrelNo1Str, hero.nadrelNo2Str, hero.toyCode1Str,
+                                     hero.toyCode2Str, hero.type, hero.isSingleScan);
         tile->OnClick_PlaySE_SelectButton();
     });
 }
@@ -88,11 +89,13 @@ void CmnTolvanSelScript::OnValueChanged() {
     FitListScrollbar(*m_Scrollbar, *m_ScrollRect, WidthOf(*m_ContentObj), WidthOf(*m_TolvanButtonTemplate));
 }
 
-void CmnTolvanSelScript::OnClick_InTolvanDialog(const ST_TOLVAN_INFO& hero) {
-    const auto dialog = hero.isSingleScan && m_TolvanSingleDialog ? m_TolvanSingleDialog : m_TolvanDialog;
+void CmnTolvanSelScript::OnClick_InTolvanDialog(CHAR_NO charNo, const std::string& nadrel1Str,
+                                                const std::string& nadrel2Str, const std::string& toyCode1Str,
+                                                const std::string& toyCode2Str, const std::string& beltType,
+                                                bool isSingleScan) {
+    const auto dialog = isSingleScan && m_TolvanSingleDialog ? m_TolvanSingleDialog : m_TolvanDialog;
     if (!dialog) return;
-    dialog->ChangeTexture(hero.charNo, hero.nadrelNo1Str, hero.nadrelNo2Str, hero.toyCode1Str,
-                          hero.toyCode2Str, hero.type);
+    dialog->ChangeTexture(charNo, nadrel1Str, nadrel2Str, toyCode1Str, toyCode2Str, beltType);
     dialog->In();
     BattleSound::Say(SoundNo::PLOX_VOICE_0047);
 }

@@ -24,7 +24,10 @@ public:
     void OnClick_In2D();
     void OnClick_Out2D();
     void OnValueChanged();
-    void OnClick_InTolvanDialog(const ST_TOLVAN_INFO& hero);
+    /// Opens the single dialog for an `isSingleScan` hero, if there is one, and else the other.
+    void OnClick_InTolvanDialog(CHAR_NO charNo, const std::string& nadrel1Str, const std::string& nadrel2Str,
+                                const std::string& toyCode1Str, const std::string& toyCode2Str,
+                                const std::string& beltType, bool isSingleScan);
 
 private:
     void AddButton(const ST_TOLVAN_INFO& hero);
