@@ -252,6 +252,17 @@ TEST_F(FightTest, MissingSequencesDoNotHangTheBattle) {
     m_Log.Take("");
 }
 
+TEST_F(FightTest, AStageThatFailsToLoadEndsItsLoadAndTheBattleGoesOnWithoutIt) {
+    Damage(ASSET_PATH("Scenes/Stage/PLOX_STG00.engine", false));
+    Begin(kEasy);
+    EXPECT_TRUE(Battle().Stage().IsLoadEnd());
+    EXPECT_FALSE(Battle().Stage().StageObj());
+    ASSERT_TRUE(PlayToTheBinder());
+    EXPECT_THAT(m_Visited, Contains(SUB_FLOW::RESULT));
+    EXPECT_GT(m_Log.Take("Directional_mainが存在しない"), 0);
+    m_Log.Take("");
+}
+
 TEST_F(FightTest, AMissingSubSceneEndsTheBattle) {
     Damage(ADDITIVE_FLOW::SCENE_BATTLE_RUSH_ATTACK);
     Begin(kEasy);

@@ -41,6 +41,8 @@ protected:
 class TimelineAutoDisplayNameTrackBase : public TimelineTrackBase {
 protected:
     virtual bool IsErrorOnInvalidClip() const { return true; }
+    /// Its clips' labels serve authoring only, so it renames nothing.
+    void OnCreateTrackMixerCommon() {}
 };
 
 class TimelineGroupNameDependedTrackBase : public TimelineTrackBase {

@@ -51,4 +51,5 @@ private:
     BgmStep m_BgmStep = BgmStep::None;
     std::vector<int> m_BgmPlayingHandleTbl;
     int m_BgmPlayingHandle = -1;
+    float m_BgmVolumeFadeTime = 0.0f;  ///< Nothing reads it, as the volume clips do nothing.
 };

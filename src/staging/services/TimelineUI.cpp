@@ -9,13 +9,13 @@ using engine::SceneNode;
 void TimelineUI::Init(SceneNode* playBase) {
     const Ref<SceneNode> node = qel::Utility::GetObject(playBase, "TimelineCanvas");
     m_TimelineCanvas = node ? node->GetComponent<engine::Canvas>() : nullptr;
+    m_ActiveCanvas = m_TimelineCanvas;
     m_UIDataDictionary.clear();
 }
 
 void TimelineUI::SetUI(const std::string& name, SceneNode* source) {
     if (!source || m_UIDataDictionary.contains(name)) return;
-    const Ref<SceneNode> holder =
-        SceneNode::Create(name, m_TimelineCanvas ? m_TimelineCanvas->Node() : nullptr);
+    const Ref<SceneNode> holder = SceneNode::Create(name, m_ActiveCanvas ? m_ActiveCanvas->Node() : nullptr);
     holder->RequireRect();
     m_UIDataDictionary[name] = {holder, source->Clone(holder)};
 }
@@ -33,9 +33,9 @@ void TimelineUI::DestroyAllData() {
 }
 
 void TimelineUI::On() {
-    if (m_TimelineCanvas) m_TimelineCanvas->Node()->SetActive(true);
+    if (m_ActiveCanvas) m_ActiveCanvas->Node()->SetActive(true);
 }
 
 void TimelineUI::Off() {
-    if (m_TimelineCanvas) m_TimelineCanvas->Node()->SetActive(false);
+    if (m_ActiveCanvas) m_ActiveCanvas->Node()->SetActive(false);
 }

@@ -31,5 +31,6 @@ private:
     };
 
     engine::Ref<engine::Canvas> m_TimelineCanvas;
+    engine::Ref<engine::Canvas> m_ActiveCanvas;  ///< The one in use: so far always the sequencer's own.
     std::map<std::string, UIData> m_UIDataDictionary;
 };

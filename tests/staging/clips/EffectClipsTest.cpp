@@ -125,12 +125,13 @@ TEST_F(EffectClipsTest, AnEffectRidesOnTheCamera) {
 
 TEST_F(EffectClipsTest, LabelsAreTheTellingEndOfTheTemplatesName) {
     std::string clips;
-    for (const std::string name : {"ef_hit_CMN_a_02", "a_b_3_c_d", "pfb_ef_fire", "1_a", "x"}) {
+    for (const std::string name :
+         {"ef_hit_CMN_a_02", "a_b_3_c_d", "pfb_ef_fire", "pfb_ef_fire_02", "1_a", "x"}) {
         AddDocument(name + ".template", "name: " + name);
         clips += fmt::format("{{m_Object: {}.template}}, ", name);
     }
     Begin(fmt::format("EffectPlayWorldPos: [{}]", clips));
-    EXPECT_THAT(Labels(), ElementsAre("CMN_a_02", "3_c_d", "ef_fire", "a", "x"));
+    EXPECT_THAT(Labels(), ElementsAre("CMN_a_02", "3_c_d", "ef_fire", "ef_fire_02", "a", "x"));
 }
 
 TEST_F(EffectClipsTest, InAPreviewParticlesAndAnimationFollowTheClipsTime) {

@@ -44,10 +44,14 @@ std::string EffectPlayBehaviourBase::ObjectName() const {
     const std::string& name = Source()->Name();
     if (const size_t common = name.find("CMN"); common != name.npos) return name.substr(common);
 
-    size_t start = name.size();
-    for (std::string_view rest = name; rest.find('_') != rest.npos; rest = rest.substr(0, start - 1)) {
-        start = rest.rfind('_') + 1;
-        if (IsWholeNumber(rest.substr(start))) break;
+    // The last word is always taken, then the words before it back to the first number; the first word never.
+    const size_t first = name.find('_');
+    if (first == name.npos) return name;
+    size_t start = name.rfind('_') + 1;
+    while (start > first + 1) {
+        const size_t end = start - 1;
+        start = name.rfind('_', end - 1) + 1;
+        if (IsWholeNumber(std::string_view(name).substr(start, end - start))) break;
     }
     return start < name.size() ? name.substr(start) : name;
 }

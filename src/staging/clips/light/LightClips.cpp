@@ -103,14 +103,21 @@ public:
             type.Field("m_ResetIntensity", &Setting::m_ResetIntensity);
         }
 
+        Vector3 BackupRot() const { return m_BackupRot; }
+        float BackupIntensity() const { return m_BackupIntensity; }
+
         bool m_ResetRot = true;
         bool m_ResetIntensity = true;
         Vector3 m_BackupRot{0.0f};
         float m_BackupIntensity = 0.0f;
     };
 
+    using Settings = std::array<Setting, static_cast<size_t>(DirectionalLightType::Num)>;
+
     static void Reflect(engine::Type<LightResetBehaviour>& type) {
-        type.Field("m_Settings", &LightResetBehaviour::m_Settings);
+        type.Property(
+            "m_Settings", [](const LightResetBehaviour& self) { return *self.m_Settings; },
+            [](LightResetBehaviour& self, Settings settings) { *self.m_Settings = settings; });
     }
 
 private:
@@ -131,13 +138,14 @@ private:
     }
 
     void ForEachLight(void (*action)(Light&, Setting&)) {
-        for (size_t i = 0; i < m_Settings.size(); ++i) {
+        for (size_t i = 0; i < m_Settings->size(); ++i) {
             if (const Ref<Light> light = FindLight(static_cast<DirectionalLightType>(i)))
-                action(*light, m_Settings[i]);
+                action(*light, (*m_Settings)[i]);
         }
     }
 
-    std::array<Setting, static_cast<size_t>(DirectionalLightType::Num)> m_Settings;
+    /// Shared with the template, as are the backups in them.
+    std::shared_ptr<Settings> m_Settings = std::make_shared<Settings>();
 };
 
 /// A sequence may hold it, but it has no effect.

@@ -172,7 +172,7 @@ private:
 
     void OnClipDestroy(ClipInstance&) override {
         if (!m_KeepChange) Restore({});
-        m_Backups.clear();
+        m_Backups->clear();
         for (Setting& setting : *m_Settings) {
             setting.m_Changes.clear();
             setting.m_Targets.clear();
@@ -182,7 +182,7 @@ private:
     void Prepare(Setting& setting, const TargetNodeSetting& entry, Renderer& renderer,
                  const std::string& where) {
         MaterialList materials = renderer.Materials();
-        if (!Holds(m_Backups, renderer)) m_Backups.push_back({&renderer, materials});
+        if (!Holds(*m_Backups, renderer)) m_Backups->push_back({&renderer, materials});
 
         bool matched = entry.m_TargetMaterialName.empty();
         for (std::shared_ptr<Material>& material : materials) {
@@ -234,7 +234,7 @@ private:
     }
 
     void Restore(const RendererList& except) const {
-        Assign(m_Backups, except);
+        Assign(*m_Backups, except);
         for (const Setting& setting : *m_Settings) {
             for (const MaterialTarget& target : setting.m_Targets) target.Reset();
         }
@@ -253,9 +253,9 @@ private:
     }
 
     bool m_KeepChange = false;  ///< For good: nothing restores the materials later.
-    /// Shared with the template, which answers for the renderers that this copy has collected.
+    // Shared with the template, which answers for the renderers that this copy has collected.
     std::shared_ptr<std::vector<Setting>> m_Settings = std::make_shared<std::vector<Setting>>(1);
-    std::vector<Assignment> m_Backups;
+    std::shared_ptr<std::vector<Assignment>> m_Backups = std::make_shared<std::vector<Assignment>>();
 };
 
 class ObjectChangeMaterialClip final : public ClipOf<ObjectChangeMaterialBehaviour, ObjectControlClipBase>,

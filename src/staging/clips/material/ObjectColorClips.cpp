@@ -41,19 +41,23 @@ protected:
 
     void OnClipFrame(ClipInstance& instance) override {
         SetAllRates(instance);
-        for (const MaterialTarget& target : m_Targets) target.Update();
+        for (const MaterialTarget& target : *m_Targets) target.Update();
     }
     void OnClipPause(ClipInstance& instance) override {
         if (!instance.IsPlaying()) Restore();
     }
-    void OnClipDestroy(ClipInstance&) override { Restore(); }
+    void OnClipDestroy(ClipInstance&) override {
+        Restore();
+        m_Targets->clear();
+    }
 
-    MaterialTargets m_Targets;
+    /// Shared with the template and so with every copy of it.
+    std::shared_ptr<MaterialTargets> m_Targets = std::make_shared<MaterialTargets>();
 
 private:
     void Restore() const {
         if (m_KeepChange) return;
-        for (const MaterialTarget& target : m_Targets) target.Reset();
+        for (const MaterialTarget& target : *m_Targets) target.Reset();
     }
 
     bool m_KeepChange = false;  ///< For good: nothing restores the values later.
@@ -130,7 +134,7 @@ private:
     void OnClipCreate(ClipInstance& instance) override {
         for (const auto& material : SelectMaterials(instance, {&m_BaseColor, &m_RimColor, &m_RimPower},
                                                     "カラー設定適用先ノードがありません。")) {
-            MaterialTarget& target = m_Targets.emplace_back(material);
+            MaterialTarget& target = m_Targets->emplace_back(material);
             if (m_BaseColor.m_IsChange) target.AddColor(m_BaseColor.m_Tag, m_BaseColor.m_Color);
             if (m_RimColor.m_IsChange) target.AddColor(m_RimColor.m_Tag, m_RimColor.m_Color);
             if (m_RimPower.m_IsChange) target.AddValue(m_RimPower.m_Tag, m_RimPower.m_Value);
@@ -138,9 +142,9 @@ private:
     }
 
     void SetAllRates(const ClipInstance& instance) override {
-        SetRates(m_Targets, m_BaseColor, instance);
-        SetRates(m_Targets, m_RimColor, instance);
-        SetRates(m_Targets, m_RimPower, instance);
+        SetRates(*m_Targets, m_BaseColor, instance);
+        SetRates(*m_Targets, m_RimColor, instance);
+        SetRates(*m_Targets, m_RimPower, instance);
     }
 
     void OnClipPause(ClipInstance& instance) override {
@@ -181,15 +185,15 @@ private:
     void OnClipCreate(ClipInstance& instance) override {
         for (const auto& material : SelectMaterials(instance, {&m_BaseIntensity, &m_RimIntensity},
                                                     "色の強さ設定適用先ノードがありません。")) {
-            MaterialTarget& target = m_Targets.emplace_back(material);
+            MaterialTarget& target = m_Targets->emplace_back(material);
             m_BaseIntensity.AddTo(target, *material);
             m_RimIntensity.AddTo(target, *material);
         }
     }
 
     void SetAllRates(const ClipInstance& instance) override {
-        SetRates(m_Targets, m_BaseIntensity, instance);
-        SetRates(m_Targets, m_RimIntensity, instance);
+        SetRates(*m_Targets, m_BaseIntensity, instance);
+        SetRates(*m_Targets, m_RimIntensity, instance);
     }
 
     ColorIntensityParam m_BaseIntensity{"_BaseColor", true};
@@ -229,7 +233,7 @@ private:
     }
 
     void AddTarget(const std::shared_ptr<Material>& material, const std::vector<std::string>& tags) {
-        MaterialTarget& target = m_Targets.emplace_back(material);
+        MaterialTarget& target = m_Targets->emplace_back(material);
         for (const std::string& tag : tags) {
             if (!material->HasProperty(tag)) continue;
             const Color color = material->GetColor(tag);
@@ -239,7 +243,7 @@ private:
 
     void SetAllRates(const ClipInstance& instance) override {
         const float rate = m_FadeParam.GetRate(instance);
-        for (MaterialTarget& target : m_Targets) {
+        for (MaterialTarget& target : *m_Targets) {
             for (const std::string& tag : m_ObjectColorTags) target.SetRate(tag, rate);
             for (const std::string& tag : m_SkyboxColorTags) target.SetRate(tag, rate);
         }

@@ -20,6 +20,7 @@ public:
     }
 
     void SetName(const std::string& name) { m_Name = name; }
+    void SetOwnerClip(const TimelineGroupNameDependedClipBase* clip) { m_Clip = clip; }
     std::string ObjectName() const { return m_Object ? m_Object->Root()->Name() : "NoObject"; }
     std::string DisplayName() const { return ObjectName(); }
 
@@ -37,6 +38,7 @@ private:
 
     std::shared_ptr<engine::Template> m_Object;
     std::string m_Name;
+    const TimelineGroupNameDependedClipBase* m_Clip = nullptr;  ///< It owns the template.
 };
 
 /// It counts as its group's owner, but the instance belongs to the service, so other clips find no node.
