@@ -10,13 +10,20 @@
 #include "content/tables/QelAssetBundleTable.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/UiTypes.h"
 
 using namespace engine;
 using QelEngineBase::QelAssetBundleTable;
 
 namespace {
 
+/// The engine, with the user interface's components, which most templates hold, and the bundle table.
 struct Running {
+    Running() {
+        RegisterUiTypes();
+        RegisterTypes<QelAssetBundleTable>();
+    }
+
     fuzz::Sandbox sandbox;
     Engine engine;
 };
@@ -43,8 +50,6 @@ Bytes OneFileBundle(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Running running;
-    static const bool registered = (RegisterTypes<QelAssetBundleTable>(), true);
-    (void)registered;
 
     const std::string_view input = fuzz::AsBytes(data, size);
     const std::shared_ptr<Bundle> bundle =

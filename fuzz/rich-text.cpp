@@ -1,5 +1,5 @@
 // A label's text with its tags, as the web view, the information pages and the servers' texts give it.
-// The first byte chooses the style and the room; the rest is the text. It is shaped and set in the
+// The first two bytes choose the style and the room; the rest is the text. It is shaped and set in the
 // application's own fonts.
 
 #include "Sandbox.h"
@@ -44,19 +44,26 @@ struct Running {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Running running;
-    if (size == 0) return 0;
-    const uint8_t choice = data[0];
-    const std::string_view text = fuzz::AsBytes(data + 1, size - 1);
+    if (size < 2) return 0;
+    const uint8_t flags = data[0], sizes = data[1];
+    const std::string_view text = fuzz::AsBytes(data + 2, size - 2);
 
     TextStyle style;
-    style.ruby = choice & 1;
-    style.bold = choice & 2;
-    style.wrap = choice & 4;
-    style.autoSize = choice & 8;
-    style.alignment = static_cast<Alignment>(choice >> 4 & 7);
-    style.fontSize = choice & 0x40 ? 12.0f : 28.0f;
-    style.lineSpacingAdjust = choice & 0x80 ? -20.0f : 0.0f;
-    const Vector2 box = choice & 0x80 ? Vector2(TextLayout::kUnbounded) : Vector2(160.0f, 90.0f);
+    style.ruby = flags & 1;
+    style.bold = flags & 2;
+    style.wrap = flags & 4;
+    style.autoSize = flags & 8;
+    style.alignment = static_cast<Alignment>((flags >> 4) % 9);
+    style.fontSize = std::array{28.0f, 12.0f, 1.0f, 200.0f}[sizes >> 2 & 3];
+    style.lineSpacingAdjust = sizes & 0x10 ? -20.0f : 0.0f;
+    style.characterSpacing = sizes & 0x20 ? -50.0f : 0.0f;
+    style.wordSpacing = sizes & 0x40 ? 100.0f : 0.0f;
+    if (sizes & 0x80) {
+        style.widthAdjust = 30.0f;
+        style.minFontSize = 4.0f;
+    }
+    const Vector2 box = std::array{Vector2(160.0f, 90.0f), Vector2(1.0f), Vector2(0.0f),
+                                   Vector2(TextLayout::kUnbounded)}[sizes & 3];
 
     const ShapedText shaped(text, style);
     const TextLayout layout(shaped, style, box);

@@ -22,6 +22,8 @@ position: [0, 1, 0]
 children:
   - name: Face
     rect: {anchor: top-right, size: [64, 32]}
+    RichTextLabel: {text: "<b>Knight</b>", fontSize: 20}
+    Image: {sprite: Cards/face.png, color: "#F6EFDC"}
 )",
                                   "card");
 
