@@ -1,5 +1,6 @@
-// A bundle as the content server delivers it, once deciphered: the bundle table's own bundle, or any other.
-// Each of its files is loaded, as the loaders do when the application asks for it.
+// A bundle as the content server delivers it: the bundle table's own bundle, or any other. The input is the
+// deciphered file. It is enciphered, and then opened as the bundle loader opens a file, through the cipher
+// and on a worker; each of its files is loaded, as the loaders do when the application asks for it.
 //
 // Each file's frame has a checksum, which random changes seldom pass. So an input that starts with "F" is
 // instead one file's bytes, which are packed as the packer would, to reach the documents' decoders. Its
@@ -7,13 +8,16 @@
 
 #include "engine/assets/Bundle.h"
 #include "Sandbox.h"
+#include "content/QelSeekableAesStream.h"
 #include "content/tables/QelAssetBundleTable.h"
+#include "engine/base/Workers.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UiTypes.h"
 
 using namespace engine;
 using QelEngineBase::QelAssetBundleTable;
+using QelEngineBase::QelSeekableAesStream;
 
 namespace {
 
@@ -38,6 +42,20 @@ void Consult(QelAssetBundleTable& table) {
     table.GetDependenceList(static_cast<int>(table.Dependence.size()));
 }
 
+std::shared_ptr<Bundle> Open(Engine& engine, Bytes plain) {
+    constexpr std::string_view kPassword = "fuzz", kName = "fuzz.engine3d";
+    const auto file = std::make_shared<MemoryStream>();
+    QelSeekableAesStream(file, kPassword, kName).Write(plain);
+    file->Seek(0, SeekOrigin::Begin);
+
+    const auto request = BundleRequest::Open(std::make_shared<QelSeekableAesStream>(file, kPassword, kName));
+    while (!request->IsDone()) {
+        Workers::WaitUntilIdle();
+        engine.Step();
+    }
+    return request->GetBundle();
+}
+
 Bytes OneFileBundle(std::string_view input) {
     static constexpr std::string_view kPaths[] = {"QelAssetBundleDB.autogen.asset", "Cards/card.template",
                                                   "Scenes/hall.engine", "Cards/list.json"};
@@ -53,9 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string_view input = fuzz::AsBytes(data, size);
     const std::shared_ptr<Bundle> bundle =
-        Bundle::Parse(input.starts_with('F') ? OneFileBundle(input.substr(1)) : Bytes(input));
+        Open(running.engine, input.starts_with('F') ? OneFileBundle(input.substr(1)) : Bytes(input));
     if (!bundle) return 0;
-    AssetLibrary::Get().Mount(bundle);
     for (const std::string& path : bundle->Paths()) {
         if (const auto table = FindAsset<QelAssetBundleTable>(AssetLibrary::Get().LoadAll(path))) {
             Consult(*table);
