@@ -1,6 +1,7 @@
 # Compiler, linker and output folders, the same for every target.
 
 set(CARDBINDER_SANITIZE "" CACHE STRING "Value for -fsanitize, or empty")
+option(CARDBINDER_FUZZ "Build only the fuzz targets, with clang's fuzzer and sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,13 @@ if(CARDBINDER_SANITIZE)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${CARDBINDER_SANITIZE}
                         -fno-sanitize-recover=all -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${CARDBINDER_SANITIZE})
+endif()
+
+# Everything is instrumented for the fuzzer, and only the fuzz programs link its driver.
+if(CARDBINDER_FUZZ)
+    add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+                        -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
 endif()
 
 # With paths made relative, several checkouts share one cache.

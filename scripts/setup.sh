@@ -3,9 +3,10 @@
 PRESET=${CARDBINDER_PRESET:-release}
 BUILD=build/$PRESET
 
+# install_packages [LIST]: the packages named in LIST, by default packages.txt.
 install_packages() {
     local wanted missing sudo=()
-    wanted=$(grep -Ev '^(#|$)' packages.txt | sort)
+    wanted=$(grep -Ev '^(#|$)' "${1:-packages.txt}" | sort)
     if ! command -v dpkg-query >/dev/null; then
         [ -f "$BUILD/build.ninja" ] ||
             echo "This is not Debian. Building needs your system's counterparts of:" $wanted >&2

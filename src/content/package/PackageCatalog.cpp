@@ -5,7 +5,6 @@
 #include "content/package/ValidationThread.h"
 #include "content/tables/ContentJson.h"
 #include "engine/base/Log.h"
-#include "engine/base/Settings.h"
 #include "engine/base/Text.h"
 #include "util/text/QelStringUtil.h"
 
@@ -47,10 +46,6 @@ std::optional<PackageCatalog> ReadCatalog() try {
 }
 
 }  // namespace
-
-std::string PackageCatalog::DefaultResourcePath() {
-    return Settings::Get("PACKAGE_SERVER_ROOT", "http://packages.example:10080/orrery0sample001/cpk/");
-}
 
 const PackageCatalog& QelPackageLoader::Catalog() {
     WaitForValidation();

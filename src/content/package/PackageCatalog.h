@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Settings.h"
+
 namespace QelEngineBase {
 
 struct PackageFileInfo {
@@ -22,8 +24,11 @@ struct PackageFileInfo {
 struct PackageCatalog {
     static constexpr int32_t CATALOG_FILE_VERSION = 2;
 
-    /// The setting PACKAGE_SERVER_ROOT.
-    static std::string DefaultResourcePath();
+    /// The setting PACKAGE_SERVER_ROOT. Here, so that the record needs nothing of the package loader.
+    static std::string DefaultResourcePath() {
+        return engine::Settings::Get("PACKAGE_SERVER_ROOT",
+                                     "http://packages.example:10080/orrery0sample001/cpk/");
+    }
 
     int32_t FileVersion = CATALOG_FILE_VERSION;
     std::string ResourcePath = DefaultResourcePath();

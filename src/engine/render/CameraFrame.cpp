@@ -113,7 +113,7 @@ void CameraFrame::RunPasses(PassEvent event) {
         if (pass->GetEvent() == event) Guarded("a render pass", [&] { pass->Execute(*this); });
     }
     for (const auto& [when, buffer] : std::vector(m_Camera.CommandBuffers())) {
-        if (when == event) Guarded("a command buffer", [&] { buffer->Execute(*this); });
+        if (when == event) Guarded("a command buffer", [&, &buffer = buffer] { buffer->Execute(*this); });
     }
 }
 

@@ -204,7 +204,9 @@ private:
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
             info.m_Create = []() -> Object* { return new T(); };
         }
-        if constexpr (requires(T t, const Data& data, LoadContext& context) { t.ReadData(data, context); }) {
+        if constexpr (requires(const Data& data, LoadContext& context) {
+                          std::declval<T&>().ReadData(data, context);
+                      }) {
             info.m_Read = [](void* self, const Data& data, LoadContext& context) {
                 static_cast<T*>(self)->ReadData(data, context);
             };

@@ -112,8 +112,8 @@ public:
         metrics->height = metrics->ascent + metrics->descent;
         metrics->x_height = std::lround(size * kXHeight);
         metrics->draw_spaces = decoration != 0;
-        m_Fonts.push_back(std::make_unique<PageFont>(static_cast<float>(size), weight >= kLeastBoldWeight,
-                                                     style == lh::fontStyleItalic, decoration));
+        m_Fonts.push_back(std::make_unique<PageFont>(PageFont{
+            static_cast<float>(size), weight >= kLeastBoldWeight, style == lh::fontStyleItalic, decoration}));
         return reinterpret_cast<lh::uint_ptr>(m_Fonts.back().get());
     }
     void delete_font(lh::uint_ptr) override {}
