@@ -139,6 +139,14 @@ TEST_F(GameInputTest, RequestsLastOneFrameAndReachTheBundles) {
     Game().SetPauseGame(false);
     Step();
     EXPECT_THAT(Held(), ElementsAre());
+
+    // A bundle counts the presses of a paused frame too, for whoever asks once the pause is over.
+    Game().SetPauseGame(true);
+    Game().SetKeyState(LA);
+    Game().SetKeyState(RB);
+    Step();
+    Game().SetPauseGame(false);
+    EXPECT_EQ(Game().GetTrigCount(BUTTON_ALL), 2);
 }
 
 TEST_F(GameInputTest, KeysRepeatReboundFireRapidlyAndToggle) {

@@ -124,7 +124,8 @@ void GameInput::OnUpdate() {
     ReadTouch();
     for (size_t index = 0; index < kSwitchCount; ++index) UpdateSwitch(static_cast<SW>(index));
     for (const auto& [follower, leader] : ReboundList) {
-        if (m_SwState[leader].state) m_SwState[follower].state = true;
+        if (m_SwState[follower].reboundTime == 0.0f && m_SwState[leader].state)
+            m_SwState[follower].state = true;
     }
 }
 
@@ -177,7 +178,7 @@ void GameInput::ReadTouch() {
 void GameInput::UpdateSwitch(SW sw) {
     SwInfo& info = m_SwState[sw];
     const std::span<const SW> members = MembersOf(sw);
-    info.state = std::exchange(info.trigReq, false) || m_KeyState[sw] ||
+    info.state = std::exchange(info.trigReq, false) || m_KeyState[sw] || m_JvState[sw] ||
                  std::ranges::any_of(members, [this](SW member) { return IsSystemHold(member); });
 
     info.repeat = info.IsTrig();
@@ -189,6 +190,7 @@ void GameInput::UpdateSwitch(SW sw) {
         if (info.repeat) info.repeatTime = kNextRepeat;
     }
 
-    const auto pressedMembers = std::ranges::count_if(members, [this](SW member) { return IsTrig(member); });
+    const auto pressedMembers =
+        std::ranges::count_if(members, [this](SW member) { return m_SwState[member].IsTrig(); });
     info.trigCount = members.empty() ? info.IsTrig() : static_cast<int>(pressedMembers);
 }

@@ -33,6 +33,7 @@ public:
         float repeatTime = 0.0f;  ///< Seconds to the next pulse.
         int trigCount = 0;
         bool trigReq = false;
+        float reboundTime = 0.0f;  ///< A rebound is followed only while this is 0, which it stays.
     };
 
     struct SwRawInfo {
@@ -117,6 +118,7 @@ private:
     PerSwitch<SwInfo> m_SwState{};
     PerSwitch<SwRawInfo> m_SwRawState{};
     PerSwitch<bool> m_KeyState{};
+    PerSwitch<bool> m_JvState{};  ///< A second source of presses, which nothing feeds yet.
     PerSwitch<bool> m_TouchInputPool{};
     bool ToggleFlag = false;  ///< M_TEST, which its key switches on and off.
     bool PauseGame = false;

@@ -6,12 +6,6 @@ using engine::Color32;
 using engine::Rect;
 using engine::Vector2;
 
-namespace {
-
-constexpr int TRIANGLE_FAN[][3] = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}};
-
-}  // namespace
-
 void CropImage::Reflect(engine::Type<CropImage>& type) {
     type.Base<engine::Graphic>();
     type.Field("CompoNo", &CropImage::CompoNo);
@@ -59,7 +53,8 @@ void CropImage::PopulateMesh(engine::MeshBuilder& mesh) {
     if (mesh.VertexCount() != VERTEX_NUM) {
         mesh.Clear();
         for (int i = 0; i < VERTEX_NUM; ++i) mesh.AddVertex({});
-        for (const auto& [a, b, c] : TRIANGLE_FAN) mesh.AddTriangle(a, b, c);
+        for (size_t i = 0; i < TRIANGLE_FAN.size(); i += 3)
+            mesh.AddTriangle(TRIANGLE_FAN[i], TRIANGLE_FAN[i + 1], TRIANGLE_FAN[i + 2]);
     }
     for (int i = 0; i < VERTEX_NUM; ++i) mesh.SetVertex(i, {m_Vertices[i], m_Colors[i], m_Texcoords[i]});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <list>
 
 #include "engine/render/Texture.h"
@@ -17,6 +18,18 @@ public:
     using ListNode = std::list<CropImage*>;
 
     enum class ALPHA_TYPE : uint8_t { DEFAULT, ADDITIVE };
+
+    // The shader properties through which a renderer applies the texture, blend and stencil values.
+    static constexpr std::string_view PROPERTY_MAIN_TEX_ID = "_MainTex";
+    static constexpr std::string_view PROPERTY_SRC_BLEND = "_SrcBlend";
+    static constexpr std::string_view PROPERTY_DST_BLEND = "_DstBlend";
+    static constexpr std::string_view PROPERTY_BLEND_OP = "_BlendOp";
+    static constexpr std::string_view PROPERTY_STENCIL_COMP = "_StencilComp";
+    static constexpr std::string_view PROPERTY_STENCIL_OP = "_StencilOp";
+    static constexpr std::string_view PROPERTY_STENCIL = "_Stencil";
+    static constexpr std::string_view PROPERTY_COLOR_MASK = "_ColorMask";
+    /// Three triangles about vertex 0.
+    static constexpr std::array<uint16_t, 9> TRIANGLE_FAN{0, 1, 2, 0, 2, 3, 0, 3, 4};
 
     static void Reflect(engine::Type<CropImage>& type);
 

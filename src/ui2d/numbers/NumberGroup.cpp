@@ -46,8 +46,18 @@ void NumberGroup::SetNumber(int64_t number, int _decimal, bool _bQuestion, bool 
     }
 
     const float width = (Space() + m_ImageSize.x) * static_cast<float>(m_DigitImageList.size()) - Space();
-    Node()->RequireRect().SetSizeDelta({width, m_ImageSize.y});
+    if (!m_RectTransform) m_RectTransform = &Node()->RequireRect();
+    m_RectTransform->SetSizeDelta({width, m_ImageSize.y});
     m_Number = number;
+    m_Decimal = _decimal;
+    m_bQuestion = _bQuestion;
+    m_bPercent = _bPercent;
+}
+
+void NumberGroup::OnDestroy() {
+    m_NumberTextures.reset();
+    m_DigitImageList.clear();
+    m_LayoutGroup = nullptr;
 }
 
 void NumberGroup::SetFillType(FillType fillType) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "ui2d/layers/CachedComponent.h"
 #include "ui2d/numbers/NumberTextures.h"
 
 /// A number in a horizontal layout group of images, which must be on the same node.
@@ -50,14 +51,22 @@ public:
     bool IsActive() const { return Node()->ActiveSelf(); }
 
 private:
+    void OnDestroy() override;
+
     engine::Ref<engine::HorizontalLayoutGroup> LayoutGroup() const {
-        return GetComponent<engine::HorizontalLayoutGroup>();
+        return CachedComponent(m_LayoutGroup, Node());
     }
 
+    mutable engine::Ref<engine::RectTransform> m_RectTransform;
     std::vector<ImageObject> m_DigitImageList;  ///< From the right.
+    mutable engine::Ref<engine::HorizontalLayoutGroup> m_LayoutGroup;
     unsigned m_DigitNum = 1;
     engine::Vector2 m_ImageSize{0.0f};
     FillType m_FillType = FillType::None;
     std::shared_ptr<const INumberTextures> m_NumberTextures;
+    // What was shown last.
     int64_t m_Number = 0;
+    int m_Decimal = 0;
+    bool m_bQuestion = false;
+    bool m_bPercent = false;
 };

@@ -59,6 +59,7 @@ void TextRubiManager::SetRubiTextSetting(CmnTextRubi2D& MessageWindowComponent,
                                          VALIGMENT VCenter, bool y_size_ctrl) {
     CmnTextRubi2D& window = MessageWindowComponent;
     ResetRubiInfo();
+    m_cache_CmnTextRubi2D = &window;
     SetFontSize(window.GetMainFontSize());
     SetCrHight(window.GetCrHight());
     SetTextW(window.GetTextW());
@@ -84,7 +85,8 @@ std::string TextRubiManager::SetTextRubi(std::optional<std::string_view> BaseTex
     m_BaseText = engine::ToUtf16(CommonTextUtil::ChangeTextBr2CR(BaseText.value_or("")));
     ReadAnnotations(WithoutTags(m_BaseText));
     if (y_size_ctrl) ShiftBySize();
-    return engine::ToUtf8(WithoutReadings(m_BaseText));
+    m_PlaneText = engine::ToUtf8(WithoutReadings(m_BaseText));
+    return m_PlaneText;
 }
 
 TextRubiManager::RUBI_INFO TextRubiManager::GetRubiInfo(int no) const {

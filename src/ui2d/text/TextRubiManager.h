@@ -44,13 +44,14 @@ public:
     void SetTextW(int characters) { m_Text_W = characters; }
     void SetMainTextW(int width) { m_MainText_W = width; }
 
-private:
+    /// A "<size=N>" range, in characters of the source text.
     struct FONT_SIZE_CHANGE {
         size_t m_StartIdx;
         size_t m_EndIdx;
         int m_Size;
     };
 
+private:
     engine::Vector2 Measure(std::u16string_view text) const;
     engine::Vector2 PlaceAfter(std::u16string_view before) const;
     void ReadAnnotations(std::u16string text);
@@ -62,6 +63,8 @@ private:
     int m_Text_W = 15;    ///< Characters in a line; 0 for no wrapping.
     int m_MainText_W = 240;
     std::array<RUBI_INFO, RUBI_NUM> m_RubiInfo;
-    engine::Ref<engine::Text> m_cache_MainText;  ///< Measures texts.
+    engine::Ref<CmnTextRubi2D> m_cache_CmnTextRubi2D;  ///< Of the last layout.
+    engine::Ref<engine::Text> m_cache_MainText;        ///< Measures texts.
     std::u16string m_BaseText;
+    std::string m_PlaneText;  ///< The last text shown.
 };

@@ -21,12 +21,6 @@ void EnableAll(const Base2D::Refs<T>& graphics, bool enabled) {
     }
 }
 
-void UnlockAll(const Base2D::Refs<Button>& buttons, bool interactable) {
-    for (Button* button : buttons) {
-        if (button && button->Interactable() != interactable) button->SetInteractable(interactable);
-    }
-}
-
 template <class T>
 Ref<T> FindImage(const Base2D& widget, const Base2D::Refs<T>& images, std::string_view name) {
     const Ref<T> image = FirstNamed(images, name);

@@ -73,6 +73,8 @@ public:
     static constexpr int ERR_TEX = -1;
     static constexpr float MAX_ANIME_SPEED = 10.0f;
     static constexpr int DEFAULT_LAYER = 0;
+    /// Aliases a widget usually registers; the table grows past it.
+    static constexpr int ANIMATOR_STATE_LIST_CAPACTIY = 20;
 
     /// Each runs the most derived method of its name.
     static const JobFunc m_Job_Idle, m_Job_In, m_Job_Loop, m_Job_Out, m_Job_End;

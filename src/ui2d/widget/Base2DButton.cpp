@@ -24,13 +24,11 @@ Ref<Button> Base2DButton::GetButton(std::string_view buttonName, bool isPath) co
 }
 
 void Base2DButton::SetInteractable(bool interactable) {
-    for (Button* button : m_cache_Buttons) {
-        if (button) button->SetInteractable(interactable);
-    }
+    UnlockAll(m_cache_Buttons, interactable);
 }
 
 void Base2DButton::SetInteractable(std::string_view buttonName, bool interactable) {
-    if (Button* button = FirstNamed(m_cache_Buttons, buttonName)) button->SetInteractable(interactable);
+    UnlockAll({FirstNamed(m_cache_Buttons, buttonName)}, interactable);
 }
 
 void Base2DButton::AddListener(std::string_view buttonName, std::function<void()> action) {
