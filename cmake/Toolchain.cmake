@@ -22,6 +22,15 @@ if(CARDBINDER_SANITIZE)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${CARDBINDER_SANITIZE}
                         -fno-sanitize-recover=all -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${CARDBINDER_SANITIZE})
+    # Every program starts with the options and leak suppressions of cmake/sanitizers.
+    find_file(SOFTWARE_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri
+              NO_DEFAULT_PATH)
+    add_library(sanitizer_defaults OBJECT cmake/sanitizers/Defaults.cpp)
+    target_compile_definitions(sanitizer_defaults PRIVATE
+        LEAK_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/cmake/sanitizers/leaks.supp"
+        $<$<BOOL:${SOFTWARE_GL_DRIVER}>:SOFTWARE_GL_DRIVER="${SOFTWARE_GL_DRIVER}">)
+    target_link_libraries(sanitizer_defaults INTERFACE ${CMAKE_DL_LIBS})
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_defaults>)
 endif()
 
 # Everything is instrumented for the fuzzer, and only the fuzz programs link its driver.
