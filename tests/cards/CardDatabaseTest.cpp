@@ -1,3 +1,4 @@
+#include "app/MobileSettingMgr.h"
 #include "cards/Scanning.h"
 #include "support/faults/DiskFaults.h"
 
@@ -9,6 +10,7 @@ using engine::WriteFile;
 using test::Ask;
 
 constexpr const char* kName = CardListDBMgr::DB_PATH;
+const std::string kShippedVersion(MobileSettingMgr::DB_VERSION);
 
 class CardDatabase : public test::ApplicationTest {
 protected:
@@ -34,7 +36,7 @@ protected:
                   "3 4 105");
         EXPECT_EQ(Ask("SELECT Enum FROM StampTbl WHERE UnLocked"), "3");
         EXPECT_EQ(Ask("SELECT No FROM ScanHistory WHERE CharNo = 105 AND IsFavorite"), "4");
-        EXPECT_EQ(ReadFile(m_DataFolder / "Ver"), "04.14");
+        EXPECT_EQ(ReadFile(m_DataFolder / "Ver"), kShippedVersion);
         EXPECT_FALSE(exists(m_DataFolder / "copy_ScanCardList.db") ||
                      exists(m_DataFolder / "ScanCardList.db-journal"));
     }
@@ -42,7 +44,7 @@ protected:
 
 TEST_F(CardDatabase, AWriteThatWasCutShortIsRolledBackBeforeAMigration) {
     MakeOldCollection();
-    WriteFile(m_DataFolder / "Ver", "04.14");
+    WriteFile(m_DataFolder / "Ver", kShippedVersion);
     Db().SetUpDB();
     const std::vector<ST_SCAN_HISTORY> history(4, {.charNo = CHAR_NO::MIRA});
     test::ForEveryDiskFault([&] { Db().UpdateScanHistory(history); },
@@ -66,7 +68,7 @@ TEST_F(CardDatabase, CopesWithWhateverItFindsInTheDataFolder) {
     Script(
         "UPDATE CardList SET Scanned = 1 WHERE Barcode = 'OR1001'; DROP TABLE ScanHistory;"
         "ALTER TABLE StampTbl DROP COLUMN UnLocked");
-    WriteFile(m_DataFolder / "Ver", "04.14\n");
+    WriteFile(m_DataFolder / "Ver", kShippedVersion + "\n");
     EXPECT_EQ(Ask(countScanned + " UNION ALL SELECT count(*) FROM ScanHistory"), "1 10") << "an older schema";
 
     const std::string junk(5000, 'x');
