@@ -228,6 +228,12 @@ TEST_F(ModelTest, ALoaderLoadsOnlyAfterInitAndHidesTheModel) {
     ASSERT_TRUE(load());
     Step();
     EXPECT_FALSE(first);
+
+    // The model is named after its template, whatever its root is called.
+    AddDocument("Figure.template", "{name: Doll, ModelRootNode: {}}");
+    loader.LoadInstant(ASSET_PATH("Figure.template", true), false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return loader.Update(), loader.IsLoadEnd(); }, 20));
+    EXPECT_EQ(loader.ModelObject()->Name(), "Figure");
 }
 
 }  // namespace
