@@ -116,11 +116,17 @@ TEST_F(ModelTest, AGradientMapRecoloursThePictureWhileItIsEnabled) {
     const Color32 plain = Screen::Capture().At(640, 360);
     EXPECT_GT(plain.g, 150);
 
+    // The ramp turns green in its middle, which no tint of a grey could give.
     const auto map = m_Doll->Find("Head")->AddComponent<GradientMap>();
-    map->SetGradient(Gradient({{0.0f, Color::Black()}, {1.0f, kRed}}, {}));
-    EXPECT_THAT(map->CreateTexture()->ReadPixels().At(127, 0), IsColor({253, 0, 0}, 0));
+    map->SetGradient(Gradient({{0.0f, Color::Black()}, {0.5f, {0, 1, 0, 1}}, {1.0f, kRed}}, {}));
+    const Bitmap ramp = map->CreateTexture()->ReadPixels();
+    EXPECT_THAT(ramp.At(64, 0), IsColor({0, 255, 0}, 0));
+    EXPECT_THAT(ramp.At(127, 0), IsColor({251, 4, 0}, 1));
     EXPECT_THAT(Screen::Capture().At(640, 360), IsColor({plain.r, 0, 0}, 20));
+    m_Model->Material_SetColor("skin", "_BaseColor", {0.5f, 0.5f, 0.5f, 1});
+    EXPECT_THAT(Screen::Capture().At(640, 360), IsColor({0, plain.g, 0}, 20));
     map->SetEnabled(false);
+    m_Model->ResetDiffuseColor();
     EXPECT_THAT(Screen::Capture().At(640, 360), IsColor(plain));
 }
 
@@ -222,6 +228,12 @@ TEST_F(ModelTest, ALoaderLoadsOnlyAfterInitAndHidesTheModel) {
     ASSERT_TRUE(load());
     Step();
     EXPECT_FALSE(first);
+
+    // The model is named after its template, whatever its root is called.
+    AddDocument("Figure.template", "{name: Doll, ModelRootNode: {}}");
+    loader.LoadInstant(ASSET_PATH("Figure.template", true), false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return loader.Update(), loader.IsLoadEnd(); }, 20));
+    EXPECT_EQ(loader.ModelObject()->Name(), "Figure");
 }
 
 }  // namespace

@@ -205,6 +205,10 @@ TEST_F(RenderFeatureTest, OnlyChosenObjectsGlowAndTheyDoSoAlongTheStreaks) {
     EXPECT_GT(picture.At(174, 90).g, 40);
     EXPECT_EQ(picture.At(174, 90).r, 0);
     EXPECT_THAT(picture.At(146, 90), IsColor(kBlack));
+    glow->m_Param->divide = 4000;
+    Picture();
+    EXPECT_EQ(glow->WorkCompositeTex()->Size(), Vector2Int(1, 1));
+    glow->m_Param->divide = 8;
 
     glow->ReleaseWorkRenderTexture();
     EXPECT_THAT(Picture().At(174, 90), IsColor(picture.At(174, 90)));

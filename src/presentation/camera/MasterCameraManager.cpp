@@ -32,6 +32,10 @@ void MasterCamera::OnStart() {
     if (!m_Camera) m_Camera = GetComponent<engine::Camera>();
 }
 
+void MasterCamera::OnDestroy() {
+    if (m_Master) m_Master->OnDestroyMasterCamera();
+}
+
 void MasterCamera::Dispose() {
     if (m_Master) std::exchange(m_Master, nullptr)->OnDestroyMasterCamera();
 }
@@ -41,11 +45,13 @@ void MasterCameraManager::Reflect(engine::Type<MasterCameraManager>& type) {
 }
 
 void MasterCameraManager::Setup() {
+    if (!m_MasterCamera) return;
     engine::SceneNode* const node = m_MasterCamera->Node();
     m_MasterCameraObjBase = node;
     m_MasterCameraConstraint = node->GetComponent<engine::ParentConstraint>();
     m_MasterCameraComp = node->GetComponent<MasterCamera>();
-    m_MasterCameraComp->m_Master = this;
+    if (m_MasterCameraComp) m_MasterCameraComp->m_Master = this;
+    m_MasterCameraVisibility = node->ActiveSelf();
     node->SetPosition({node->Position().x, kParkingDistance, kParkingDistance});
     SetActive(false);
 }
@@ -65,14 +71,16 @@ void MasterCameraManager::SetActive(bool Flag) {
     if (!QelEngineCore::IsExists() || QelEngineCore::I()->IsShutdowning()) return;
     if (!m_MasterCameraObjBase || m_MasterCameraObjBase->ActiveSelf() == Flag) return;
     m_MasterCameraObjBase->SetActive(Flag);
+    m_MasterCameraVisibility = Flag;
     if (const auto main = engine::Camera::Main()) main->CopyFrom(*m_MasterCamera);
 }
 
 void MasterCameraManager::SetConstraintSource(engine::Camera* ConstraintCamera) {
     m_ConstraintCamera = ConstraintCamera;
-    if (!m_MasterCameraConstraint) return;
+    if (!m_MasterCamera || !m_ConstraintCamera) return;
     m_MasterCamera->SetFieldOfView(m_ConstraintCamera->FieldOfView());
-    m_MasterCameraConstraint->SetSource(0, {.node = m_ConstraintCamera->Node()});
+    if (m_MasterCameraConstraint)
+        m_MasterCameraConstraint->SetSource(0, {.node = m_ConstraintCamera->Node()});
 }
 
 void MasterCameraManager::RemoveConstraintSource() {

@@ -19,7 +19,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override { Dispose(); }
+    void OnDestroy() override;
 };
 
 /// Owns the base camera that the screens' overlay cameras are stacked on. In its first frame it parks the
@@ -81,6 +81,7 @@ private:
     engine::Ref<MasterCamera> m_MasterCameraComp;
     engine::Ref<engine::SceneNode> m_ParentTransform;  ///< What m_UseMasterCameraOffset was decided by.
     engine::Ref<engine::ParentConstraint> m_MasterCameraConstraint;
+    bool m_MasterCameraVisibility = false;  ///< As last set.
     bool m_UseMasterCameraOffset = false;
     engine::Ref<engine::Camera> m_ConstraintCamera;
     std::list<CameraControlNode*> m_ControlStack;

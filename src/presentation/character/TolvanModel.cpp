@@ -58,7 +58,7 @@ void TolvanModel::Init(int equipIdx, MotionType motionType, bool isLog) {
         for (const auto& target : targets) {
             auto animation = target->GetComponent<SimpleAnimation>();
             if (!animation) animation = target->AddComponent<SimpleAnimation>();
-            RegisterMotions(*animation, *m_Setting, equipIdx);
+            RegisterMotions(*animation, *m_Setting, equipIdx, true);
             m_CharaAnimation.push_back(animation);
         }
         PlayNormalMotion(motionType, 0.0f, isLog);
@@ -75,17 +75,20 @@ Ref<EquipmentSetting> TolvanModel::FindSetting() const {
     return Node()->GetComponentInChildren<EquipmentSetting>(Inactive::Include);
 }
 
-void TolvanModel::RegisterMotions(SimpleAnimation& animation, const EquipmentSetting& setting,
-                                  int equipIndex) {
+void TolvanModel::RegisterMotions(SimpleAnimation& animation, const EquipmentSetting& setting, int equipIndex,
+                                  bool skipHeldClips) {
     animation.SetPlayAutomatically(false);
     animation.SetCullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
     animation.SetManual(true);
+    const auto isNew = [&](const std::shared_ptr<engine::AnimationClip>& clip) {
+        return clip && !(skipHeldClips && animation.HasClip(clip));
+    };
     for (int motion = 0; motion < kMotionCount; ++motion) {
         const auto clip = setting.GetNormalMotionClip(motion, equipIndex);
-        if (!clip || animation.HasClip(clip)) continue;
+        if (!isNew(clip)) continue;
         animation.AddState(s_MotionName[motion], clip);
         const auto loop = setting.GetNormalMotionLoopClip(motion, kCurrentEquipment);
-        if (loop && !animation.HasClip(loop)) animation.AddState(s_LoopMotionName[motion], loop);
+        if (isNew(loop)) animation.AddState(s_LoopMotionName[motion], loop);
     }
 }
 
@@ -230,7 +233,7 @@ void TolvanModel::ChangeEquip(int equipIndex, bool changeMotion) {
         const auto animation = target->GetComponent<SimpleAnimation>();
         if (!animation) continue;
         animation->RemoveAllStates();
-        RegisterMotions(*animation, *setting, kCurrentEquipment);
+        RegisterMotions(*animation, *setting, kCurrentEquipment, false);
     }
 }
 

@@ -87,7 +87,9 @@ private:
     void OnDisable() override { EndMotionRoutine(); }
 
     engine::Ref<EquipmentSetting> FindSetting() const;
-    void RegisterMotions(engine::SimpleAnimation& animation, const EquipmentSetting& setting, int equipIndex);
+    /// `skipHeldClips` leaves out a clip that the animation holds already, under any name.
+    void RegisterMotions(engine::SimpleAnimation& animation, const EquipmentSetting& setting, int equipIndex,
+                         bool skipHeldClips);
     void StartMotion(const std::string& name, float fadeTime);
     engine::Routine RunNormalMotion(MotionType motionType, float fadeTime);
     void EndMotionRoutine();

@@ -55,6 +55,7 @@ void EffectObjectMgr::OnDestroy() {
 int EffectObjectMgr::Load(const ASSET_PATH& path, bool /*IsScene*/) {
     auto slot = std::ranges::find_if(m_QelTemplateInstance, &QelTemplateInstance::DisposedValue);
     auto handle = QelPackageLoader::I()->LoadTemplateAsync(path);
+    if (!handle) return ERROR_KEY;
     if (slot == m_QelTemplateInstance.end()) slot = m_QelTemplateInstance.emplace(slot);
     *slot = std::move(handle);
     return static_cast<int>(slot - m_QelTemplateInstance.begin());

@@ -29,4 +29,7 @@ public:
         engine::Ref<engine::Texture> m_SrcTarget;
         engine::Ref<engine::RenderTexture> m_DstTarget;
     };
+
+private:
+    std::unique_ptr<DebugCameraCopyPass> m_ScriptablePass;  ///< Made by whoever wants one.
 };

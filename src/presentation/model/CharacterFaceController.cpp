@@ -76,8 +76,9 @@ void CharacterFaceController::ChangeFaceNo(int FaceNo, bool StopMepachi) {
     const int face = QelMath::AssertClampOhs(FaceNo, 0, FACE_TILE_NUM);
     const auto column = static_cast<float>(face / FACE_TILE_NUM_Y);
     const auto row = static_cast<float>(face % FACE_TILE_NUM_Y);
-    m_Material->SetTextureOffset(Material::kMainTexture, {m_FaceTileWidth * column / m_TextureWidth,
-                                                          1.0f - m_FaceTileHeight * row / m_TextureHeight});
+    m_FaceOffsetUV = {m_FaceTileWidth * column / m_TextureWidth,
+                      1.0f - m_FaceTileHeight * row / m_TextureHeight};
+    m_Material->SetTextureOffset(Material::kMainTexture, m_FaceOffsetUV);
 }
 
 void CharacterFaceController::SetMepachiStart(bool isMepachi) {

@@ -59,6 +59,7 @@ private:
     float m_FaceTileHeight = 0.0f;
     bool m_NoMepachi = false;  ///< The model has no face.
     std::shared_ptr<engine::Material> m_Material;
+    engine::Vector2 m_FaceOffsetUV{0.0f};  ///< The offset of the face shown last.
     bool m_IsMepachiPlaying = false;
     float m_Speed = 1.0f;
     std::vector<QelEngineBase::RangeFloat> m_TimeList;  ///< The waits, by the number of blinks so far.

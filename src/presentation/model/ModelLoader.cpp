@@ -52,6 +52,7 @@ void ModelLoader::LoadEndModel() {
     if (!m_ModelObject) return Log::Error("インスタンスの生成に失敗");
     m_ModelController = m_ModelObject->AddComponent<ModelController>();
     m_ModelObject->SetActive(false);
+    if (!source->Name().empty()) m_ModelObject->SetName(source->Name());
 }
 
 void ModelLoader::Destroy() {

@@ -55,7 +55,8 @@ void ModelRootNode::BindToParent() {
 
 void ModelRootNode::ResourceTraverse() {
     if (std::exchange(m_Initialized, true)) return;
-    if (const auto animator = GetComponent<engine::Animator>()) animator->SetApplyRootMotion(true);
+    m_Animator = GetComponent<engine::Animator>();
+    if (m_Animator) m_Animator->SetApplyRootMotion(true);
 
     m_MeshBones.clear();
     m_MeshRenderers.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "core/agent/QelBaseAgent.h"
@@ -9,6 +10,10 @@
 
 class ModelTimeLineHelper;
 
+namespace engine {
+class Animator;
+}
+
 /// Sits on the root of every model. On waking it gives the model its own copy of each material, and indexes
 /// the materials, renderers and bones that are active then by name. An empty name means all of them.
 class ModelRootNode : public QelEngineBase::QelBaseAgent {
@@ -16,6 +21,30 @@ public:
     enum class NULL_MODIFIRE_TYPE { NONE, POSITION_LOOKAT };
     using ON_DESTROY_EVENT = engine::Event<>;
     using Bones = OrderedMap<std::string, engine::Ref<engine::SceneNode>>;
+
+    // Callbacks that fit MaterialExec, MaterialExecWithName and RendererExec, which also take any other
+    // callable.
+    using RENDERER_FUNC = std::function<void(engine::Renderer&)>;
+    template <class T1>
+    using RENDERER_FUNC_1 = std::function<void(engine::Renderer&, T1)>;
+    template <class T1, class T2>
+    using RENDERER_FUNC_2 = std::function<void(engine::Renderer&, T1, T2)>;
+    template <class T1, class T2, class T3>
+    using RENDERER_FUNC_3 = std::function<void(engine::Renderer&, T1, T2, T3)>;
+    using MATERIAL_FUNC = std::function<void(engine::Material&)>;
+    template <class T1>
+    using MATERIAL_FUNC_1 = std::function<void(engine::Material&, T1)>;
+    template <class T1, class T2>
+    using MATERIAL_FUNC_2 = std::function<void(engine::Material&, T1, T2)>;
+    template <class T1, class T2, class T3>
+    using MATERIAL_FUNC_3 = std::function<void(engine::Material&, T1, T2, T3)>;
+    using MATERIAL_FUNC_WITH_NAME = std::function<void(const std::string&, engine::Material&)>;
+    template <class T1>
+    using MATERIAL_FUNC_WITH_NAME_1 = std::function<void(const std::string&, engine::Material&, T1)>;
+    template <class T1, class T2>
+    using MATERIAL_FUNC_WITH_NAME_2 = std::function<void(const std::string&, engine::Material&, T1, T2)>;
+    template <class T1, class T2, class T3>
+    using MATERIAL_FUNC_WITH_NAME_3 = std::function<void(const std::string&, engine::Material&, T1, T2, T3)>;
 
     static constexpr std::string_view LOG_PREFIX = "[MODEL_ROOT] ";
     /// While it is false, only ManualTraverse walks a model.
@@ -127,6 +156,7 @@ private:
     void ApplyVisibility();
     void BindToParent();
 
+    engine::Ref<engine::Animator> m_Animator;  ///< On the root, if there is one.
     Renderers m_MeshRenderers;
     Bones m_MeshBones;
     std::map<std::string, size_t, std::less<>> m_MeshRendererIndex;

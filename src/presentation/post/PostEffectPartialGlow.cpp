@@ -71,8 +71,8 @@ void PostEffectPartialGlow::CreateRenderTexture() {
 void PostEffectPartialGlow::CreateWorkRenderTexture(const RenderTexture* src, int devide) {
     if (devide <= 0 || !src) return;
     const auto make = [&] {
-        return std::make_shared<RenderTexture>(src->Width() / devide, src->Height() / devide,
-                                               src->DepthBits());
+        return std::make_shared<RenderTexture>(std::max(src->Width() / devide, 1),
+                                               std::max(src->Height() / devide, 1), src->DepthBits());
     };
     m_Work = {make(), make(), make(), make()};
     m_WorkDivide = devide;
@@ -157,7 +157,9 @@ void PostEffectPartialGlow::OnRenderImage_IN(RenderTexture& source, RenderTextur
 
 PostEffectPartialGlow::WorkTextures PostEffectPartialGlow::WorkingSet() const {
     if (m_Work.brightness) return m_Work;
-    const auto take = [&] { return RenderTexture::Temporary(m_RenderTexture->Size() / m_WorkDivide); };
+    const auto take = [&] {
+        return RenderTexture::Temporary(glm::max(m_RenderTexture->Size() / m_WorkDivide, Vector2Int(1)));
+    };
     return {take(), take(), take(), take()};
 }
 

@@ -118,7 +118,7 @@ Vector3 CameraMgr::GetCameraXZFoward() const {
 
 void CameraMgr::SetChangeAttachObject(SceneNode* Object, Vector3 DefaultPos) {
     m_AttachObject = Object;
-    m_AttachObjectOffsetPosition = DefaultPos;
+    m_AttachObjectOffsetPosition = m_DefAttachObjectOffsetPosition = DefaultPos;
 }
 
 void CameraMgr::SetChangeAttachObject(SceneNode* Object, Vector3 DefaultPos, Vector3 ViewPos) {
@@ -181,6 +181,7 @@ void CameraMgr::ZoomReset(float Time, OnCompleate CompleteFunc) {
     m_OnCompleateFunc = std::move(CompleteFunc);
     SetChangeAttachObject(m_DefaultAttachObject, m_OldAttachObjectOffsetPosition,
                           m_DefaultAttachObjectViewPosition);
+    m_DefAttachObjectOffsetPosition = m_DefaultPosition;
     m_AttachObjectPosition = m_AttachObject->Position();
     StartMoves(m_AttachObjectPosition + m_OldAttachObjectOffsetPosition, m_OldViewPosition, Time);
 }

@@ -114,6 +114,7 @@ private:
     engine::Ref<engine::SceneNode> m_DefaultAttachObject;
     engine::Ref<engine::SceneNode> m_AttachObject;
     Vector3 m_AttachObjectPosition{0.0f};
+    Vector3 m_DefAttachObjectOffsetPosition{0.0f};  ///< The offset of the last change of what it follows.
     Vector3 m_AttachObjectOffsetPosition{0.0f};
     Vector3 m_DefaultAttachObjectViewPosition{0.0f};
     Vector3 m_AttachObjectViewPosition{0.0f};  ///< The view vector.
