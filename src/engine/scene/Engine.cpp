@@ -1,5 +1,7 @@
 #include "engine/scene/Engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -16,6 +18,8 @@
 namespace engine {
 namespace {
 
+constexpr int kMappedBufferBytes = 256 * 1024;  ///< Allocations from this size on are mapped on their own.
+
 void RegisterSceneTypes() {
     RegisterTypes<SceneNode, RectTransform>();
     RegisterDocumentKind(".template", TypeOf<Template>());
@@ -29,6 +33,10 @@ void RegisterSceneTypes() {
 Engine::Engine() {
     if (s_Current) throw std::logic_error("there is an engine already");
     s_Current = this;
+    // Pictures, meshes and sounds pass through buffers of megabytes. By default the allocator keeps such a
+    // buffer in the heap once one has been freed, and the heap grows from battle to battle; mapped, each goes
+    // back to the system as it is freed.
+    mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
     FrameClock::Reset();
     RegisterSceneTypes();
 
