@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
+#include "engine/ui/Button.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -89,11 +90,40 @@ TEST_F(WalkTest, ChecksTheDatabaseAndAccountsForErrorLines) {
     EXPECT_EQ(Play("expect-sql \"SELECT 'a b'\" \"a b\"\nexpect-error known fault\nwait 1"), "");
     EXPECT_THAT(m_Walk.UnexpectedErrors(), ElementsAre("a surprise"));
 
+    ASSERT_EQ(Play("memory start"), "");
     m_Walk.WriteSummary();
     const auto summary = nlohmann::json::parse(*engine::ReadFile(m_DataFolder / "summary.json"));
     EXPECT_EQ(summary["frames"], 60);
     EXPECT_EQ(summary["scenes"].dump(), R"(["WalkedScene"])");
     EXPECT_EQ(summary["errors"].size(), 2u);
+    EXPECT_GT(summary["memory_mb"]["start"], 1.0);
+}
+
+TEST_F(WalkTest, RandomPlayKeepsAWalkThatReplaysIt) {
+    EXPECT_EQ(Play("monkey 1"), "");
+    const auto history = *engine::ReadFile(m_DataFolder / "monkey.walk");
+    EXPECT_THAT(history, testing::StartsWith("# Random play with --seed 1."));
+    EXPECT_THAT(history, HasSubstr("\ntap "));
+    EXPECT_EQ(Play(history), "");
+}
+
+TEST_F(WalkTest, RandomPlayFailsOnAnExceptionOrAScreenThatCannotBeLeft) {
+    const auto open = tools::Walk::FindNodes("Open").front()->GetComponent<engine::Button>();
+    open->onClick.Add([] { throw std::runtime_error("a fault in a listener"); });
+    EXPECT_THAT(Play("monkey 1"),
+                HasSubstr("Exception in a pointer event: a fault in a listener, after these "
+                          "steps of seed 1 (all are in monkey.walk):\n  tap"));
+
+    // The tap opened the dialog, and now nothing in it can be touched.
+    open->onClick.RemoveAll();
+    ASSERT_EQ(Play("wait-for Dialog"), "");
+    const engine::Ref<engine::SceneNode> close = tools::Walk::FindNodes("Close").front();
+    close->SetActive(false);
+    EXPECT_THAT(Play("monkey 2"), HasSubstr("for 90 s nothing could be touched in WalkedScene"));
+
+    // Whatever is touched, nothing leads elsewhere.
+    close->SetActive(true);
+    EXPECT_THAT(Play("monkey 11"), HasSubstr("for 600 s of random play the scenes stayed WalkedScene"));
 }
 
 }  // namespace

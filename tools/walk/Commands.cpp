@@ -5,8 +5,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <deque>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 
+#include "engine/base/Clocks.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/device/CameraDeck.h"
 #include "engine/device/Input.h"
@@ -15,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/Selectable.h"
 #include "walk/Walk.h"
 
@@ -63,12 +70,17 @@ void WaitUntilGone(Walk& walk, Line line) {
 
 // Touching
 
+/// Where a finger would reach the node, unless it is a disabled control.
+std::optional<Vector2> ReachOf(const SceneNode& node) {
+    const auto control = node.GetComponent<engine::Selectable>();
+    if (control && !control->IsInteractable()) return std::nullopt;
+    return engine::EventSystem::FindTouchPoint(node);
+}
+
 /// Where a finger would reach the first node of that name that it can reach.
 std::optional<Vector2> TouchPointOf(const std::string& name) {
     for (const Ref<SceneNode>& node : Walk::FindNodes(name)) {
-        const auto control = node->GetComponent<engine::Selectable>();
-        if (control && !control->IsInteractable()) continue;
-        if (const auto point = engine::EventSystem::FindTouchPoint(*node)) return point;
+        if (const auto point = ReachOf(*node)) return point;
     }
     return std::nullopt;
 }
@@ -170,6 +182,186 @@ void Show(Walk& walk, Line line) {
     walk.Frames(2);  // One asks for the picture, and it arrives in the next.
 }
 
+// Random play
+
+/// A screen that stays this long with nothing to touch, or unchanged whatever is touched, cannot be left.
+constexpr double kUntouchableSeconds = 90.0;
+constexpr double kUnchangedSeconds = 600.0;
+constexpr size_t kHistoryShown = 12;
+
+/// The keys that the application reads: the cabinet's switches, the deck's hands and the text field's.
+/// The developer's keys (world speed, screenshots) are left out.
+constexpr const char* kPlayedKeys[] = {"S",      "Z",      "X",        "F",      "C",      "V",
+                                       "Up",     "Down",   "Left",     "Right",  "Home",   "Return",
+                                       "Delete", "PageUp", "PageDown", "Insert", "Escape", "Backspace",
+                                       "Q",      "W",      "E",        "I",      "O",      "P"};
+
+/// The nodes with a control for touches that a finger can reach, and where.
+std::vector<Vector2> TouchTargets() {
+    std::vector<Vector2> targets;
+    if (!engine::EventSystem::Current()) return targets;
+    for (const Ref<SceneNode>& node : Walk::FindNodes("")) {
+        const auto handlers = node->GetComponents<engine::PressHandler>();
+        const auto listens = [](const auto& handler) {
+            return dynamic_cast<engine::Component&>(*handler).IsActiveAndEnabled();
+        };
+        if (std::ranges::none_of(handlers, listens)) continue;
+        if (const auto point = ReachOf(*node)) targets.push_back(*point);
+    }
+    return targets;
+}
+
+std::string LoadedScenes() {
+    std::vector<std::string> names;
+    for (const auto& scene : engine::SceneManager::Get().Scenes()) {
+        if (scene->IsLoaded()) names.push_back(scene->Name());
+    }
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+/// Makes up the steps of random play and keeps them in `monkey.walk`, which replays them.
+class Monkey {
+public:
+    Monkey(Walk& walk, const std::filesystem::path& folder)
+        : m_Walk(walk),
+          m_Folder(folder),
+          m_Random(walk.Seed()),
+          m_History(walk.Folder() / "monkey.walk"),
+          m_ErrorsSeen(walk.Errors().size()) {
+        m_History << fmt::format(
+            "# Random play with --seed {}. Played as a walk with that seed, this replays it.\n", walk.Seed());
+        std::error_code missing;
+        const std::filesystem::path prints = engine::CameraDeck::PictureOf("-").parent_path();
+        for (const auto& file : std::filesystem::directory_iterator(prints, missing)) {
+            if (file.path().extension() == ".png") m_Codes.push_back(file.path().stem().string());
+        }
+        std::ranges::sort(m_Codes);
+    }
+
+    /// One touch, swipe, key or picture, and a pause.
+    void Step() {
+        const int roll = m_Random.Range(0, 100);
+        const std::vector<Vector2> targets = TouchTargets();
+        const auto point = [&] {
+            if (targets.empty() || m_Random.Range(0, 5) == 0) return fmt::format("{} {}", X(), Y());
+            const Vector2 target = targets[m_Random.Range(0, static_cast<int>(targets.size()))];
+            return fmt::format("{} {}", target.x, target.y);
+        };
+        if (roll < 60) {
+            Play("tap " + point());
+        } else if (roll < 64) {
+            Play(fmt::format("taps {} {}", m_Random.Range(5, 31), point()));
+        } else if (roll < 74) {
+            Play(fmt::format("swipe {} {} {} {}", X(), Y(), X(), Y()));
+        } else if (roll < 79) {
+            Play(m_Random.Range(0, 2)
+                     ? Outwards()
+                     : fmt::format("swipe {} {} {} {} {} {} {} {}", X(), Y(), X(), Y(), X(), Y(), X(), Y()));
+        } else if (roll < 87) {
+            const char* key = kPlayedKeys[m_Random.Range(0, static_cast<int>(std::size(kPlayedKeys)))];
+            Play(m_Random.Range(0, 4) ? fmt::format("key {}", key)
+                                      : fmt::format("key {} {}", key, Seconds(1, 30)));
+        } else if (roll < 89) {
+            Play(fmt::format("type {}", m_Random.Range(0, 2) ? "abc" : "\"Z 9\""));
+        } else {
+            // Nothing, a card, no card, or two halves of which one may be bare.
+            const int kind = m_Codes.empty() ? 0 : m_Random.Range(0, 4);
+            Play(kind == 0   ? "show"
+                 : kind == 1 ? "show " + Code()
+                 : kind == 2 ? "show OR0000"
+                             : fmt::format("show {} {}", m_Random.Range(0, 5) ? Code() : "-",
+                                           m_Random.Range(0, 5) ? Code() : "-"));
+            // Two cards are often followed by the belt's swipe.
+            if (kind == 3 && m_Random.Range(0, 2)) {
+                Play("wait " + Seconds(4, 20));
+                Play(Outwards());
+            }
+        }
+        Play("wait " + (m_Random.Range(0, 8) ? Seconds(1, 15) : Seconds(15, 60)));
+    }
+
+    /// The reason why the run fails now, or nothing.
+    std::string Problem() {
+        const std::vector<std::string> errors = m_Walk.Errors();
+        for (; m_ErrorsSeen < errors.size(); ++m_ErrorsSeen) {
+            const std::string& error = errors[m_ErrorsSeen];
+            if (error.starts_with("Exception in") || error.starts_with("Unknown exception in")) return error;
+        }
+
+        const double now = engine::FrameClock::UnscaledElapsed();
+        const std::string scenes = LoadedScenes();
+        if (scenes != m_Scenes || !m_Since) {
+            m_Scenes = scenes;
+            m_Since = now;
+            m_TouchedSince = now;
+        }
+        if (!TouchTargets().empty()) m_TouchedSince = now;
+        if (now - m_TouchedSince > kUntouchableSeconds) {
+            return fmt::format("for {} s nothing could be touched in {}", kUntouchableSeconds, scenes);
+        }
+        if (now - *m_Since > kUnchangedSeconds) {
+            return fmt::format("for {} s of random play the scenes stayed {}", kUnchangedSeconds, scenes);
+        }
+        return "";
+    }
+
+    std::string Recent() const { return fmt::format("{}", fmt::join(m_Recent, "\n  ")); }
+
+private:
+    int X() { return m_Random.Range(0, 1280); }
+    int Y() { return m_Random.Range(0, 720); }
+    /// A whole number of frames, between these counts of twentieths.
+    std::string Seconds(int from, int to) { return fmt::format("{:.2f}", m_Random.Range(from, to) * 0.05); }
+    /// Two fingers that part from the middle, as the belt wants.
+    std::string Outwards() {
+        const int y = Y();
+        const int left = m_Random.Range(500, 640);
+        const int right = m_Random.Range(640, 780);
+        return fmt::format("swipe {} {} {} {} {} {} {} {}", left, y, left - m_Random.Range(150, 450), y,
+                           right, y, right + m_Random.Range(150, 450), y);
+    }
+    std::string Code() { return m_Codes[m_Random.Range(0, static_cast<int>(m_Codes.size()))]; }
+
+    void Play(const std::string& text) {
+        m_History << text << std::endl;
+        m_Recent.push_back(text);
+        if (m_Recent.size() > kHistoryShown) m_Recent.pop_front();
+
+        ScriptLine line{.where = fmt::format("monkey.walk:{}", ++m_Lines), .folder = m_Folder};
+        std::istringstream words(text);
+        words >> line.command;
+        for (std::string word; words >> std::quoted(word);) line.arguments.push_back(word);
+        CommandFor(line).run(m_Walk, line);
+    }
+
+    Walk& m_Walk;
+    std::filesystem::path m_Folder;
+    engine::Random m_Random;
+    std::ofstream m_History;
+    size_t m_ErrorsSeen;
+    std::deque<std::string> m_Recent;
+    std::vector<std::string> m_Codes;
+    int m_Lines = 1;
+    std::string m_Scenes;
+    std::optional<double> m_Since;
+    double m_TouchedSince = 0.0;
+};
+
+/// Random steps for that many minutes of game time, which fail on an exception, or on a screen that cannot be
+/// left.
+void PlayRandomly(Walk& walk, Line line) {
+    Monkey monkey(walk, line.folder);
+    const double end = engine::FrameClock::UnscaledElapsed() + line.Number(0) * 60;
+    while (engine::FrameClock::UnscaledElapsed() < end) {
+        monkey.Step();
+        if (const std::string problem = monkey.Problem(); !problem.empty()) {
+            throw std::runtime_error(
+                fmt::format("{}, after these steps of seed {} (all are in monkey.walk):\n  {}", problem,
+                            walk.Seed(), monkey.Recent()));
+        }
+    }
+}
+
 // Expecting
 
 bool Matches(const std::string& text, const std::string& pattern) {
@@ -255,6 +447,8 @@ const Command kCommands[] = {
     {"expect-picture NODE NAME", ExpectPicture},
     {"expect-sql QUERY... VALUE", ExpectSql},
     {"expect-error TEXT...", ExpectError},
+    {"memory NAME", [](Walk& walk, Line line) { walk.RecordMemory(line.arguments[0]); }},
+    {"monkey MINUTES", PlayRandomly},
 };
 
 bool TakesCount(std::string_view usage, size_t count) {

@@ -1,8 +1,10 @@
 #include "walk/Walk.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Clocks.h"
@@ -48,7 +50,8 @@ Json Percentiles(std::vector<double> values) {
 
 }  // namespace
 
-Walk::Walk(std::filesystem::path folder, bool printLog) : m_Folder(std::move(folder)) {
+Walk::Walk(std::filesystem::path folder, bool printLog, uint64_t seed)
+    : m_Folder(std::move(folder)), m_Seed(seed) {
     m_PreviousSink = Log::SetSink([this, printLog](engine::LogLevel level, std::string_view line) {
         if (printLog) Log::Print(level, line);
         if (level != engine::LogLevel::Error) return;
@@ -117,7 +120,7 @@ void Walk::WaitUntilNo(const std::function<std::string()>& problem) {
 }
 
 std::vector<Ref<SceneNode>> Walk::FindNodes(std::string_view name) {
-    const std::string ending = fmt::format("/{}", name);
+    const std::string ending = name.empty() ? "" : fmt::format("/{}", name);
     std::vector<Ref<SceneNode>> found;
     std::string path;
     for (const Ref<engine::Scene>& scene : engine::SceneManager::Get().ScenesAndPersistent()) {
@@ -132,6 +135,22 @@ bool Walk::TakeErrors(std::string_view text) {
            0;
 }
 
+std::vector<std::string> Walk::Errors() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_Errors;
+}
+
+void Walk::RecordMemory(const std::string& name) {
+    // The second number of statm is the resident size, in pages. The file has no size to read it by.
+    std::ifstream statm("/proc/self/statm");
+    double size = 0.0;
+    double pages = 0.0;
+    if (!(statm >> size >> pages)) throw std::runtime_error("the resident memory cannot be read");
+    const double megabytes = pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    m_Memory.emplace_back(name, std::round(megabytes * 10) / 10);
+    Log::Info("walk: {} MB resident at {}", m_Memory.back().second, name);
+}
+
 std::vector<std::string> Walk::UnexpectedErrors() const {
     const std::lock_guard lock(m_Mutex);
     return m_UnexpectedErrors;
@@ -144,13 +163,16 @@ void Walk::Shoot(const std::string& name) const {
 void Walk::WriteSummary() const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    Json memory = Json::object();
+    for (const auto& [name, megabytes] : m_Memory) memory[name] = megabytes;
     const std::lock_guard lock(m_Mutex);
     const Json summary{{"frames", m_FrameMilliseconds.size()},
                        {"scenes", m_Scenes},
                        {"errors", m_Errors},
                        {"frame_ms", Percentiles(m_FrameMilliseconds)},
                        {"logic_ms", Percentiles(m_LogicMilliseconds)},
-                       {"peak_rss_mb", usage.ru_maxrss / 1024}};
+                       {"peak_rss_mb", usage.ru_maxrss / 1024},
+                       {"memory_mb", memory}};
     engine::WriteFile(m_Folder / "summary.json",
                       summary.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
 }

@@ -13,7 +13,7 @@ namespace tools {
 /// log for as long as it lives.
 class Walk {
 public:
-    Walk(std::filesystem::path folder, bool printLog);
+    Walk(std::filesystem::path folder, bool printLog, uint64_t seed = 1);
     ~Walk();
 
     /// Call it once the engine exists, before the first scene.
@@ -31,16 +31,25 @@ public:
     /// Steps until `problem` gives an empty text. Its last text explains a time-out.
     void WaitUntilNo(const std::function<std::string()>& problem);
     void SetTimeout(float seconds) { m_Timeout = seconds; }
-    /// The active nodes whose path ends in `name`, which is a name or several with "/" between them.
+    /// The seed that the application was started with.
+    uint64_t Seed() const { return m_Seed; }
+    const std::filesystem::path& Folder() const { return m_Folder; }
+    /// The active nodes whose path ends in `name`, which is a name or several with "/" between them. An empty
+    /// name gives all of them.
     static std::vector<engine::Ref<engine::SceneNode>> FindNodes(std::string_view name);
     /// Accepts the error lines so far that contain `text`. False when there are none.
     bool TakeErrors(std::string_view text);
+    /// All error lines so far, taken or not.
+    std::vector<std::string> Errors() const;
+    /// Notes the resident memory now, under that name in the summary.
+    void RecordMemory(const std::string& name);
     void Shoot(const std::string& name) const;
 
 private:
     void Frame();
 
     std::filesystem::path m_Folder;
+    uint64_t m_Seed;
     float m_Timeout = 30.0f;  ///< Seconds of game time.
     engine::Log::Sink m_PreviousSink;
 
@@ -51,6 +60,7 @@ private:
     std::vector<std::string> m_Scenes;
     std::vector<double> m_FrameMilliseconds;
     std::vector<double> m_LogicMilliseconds;
+    std::vector<std::pair<std::string, double>> m_Memory;  ///< Megabytes.
 };
 
 }  // namespace tools

@@ -53,7 +53,7 @@ int Run(WalkOptions options) {
         fs::remove_all(options.launch.dataDir);
     }
 
-    tools::Walk walk(out, std::exchange(options.launch.log, false));
+    tools::Walk walk(out, std::exchange(options.launch.log, false), options.launch.seed.value_or(1));
     const int exitCode = Launch::Main([&] {
         const bool passed = Play(walk, script, options);
         walk.WriteSummary();
