@@ -10,6 +10,7 @@ void MasterDataMgr::Reflect(engine::Type<MasterDataMgr>& type) {
 
 void MasterDataMgr::Init() {
     if (!m_DicCardDataCharNo.empty()) return;
+    m_DicCardDataCharNo.reserve(static_cast<size_t>(CHAR_NO::CHAR_NO_NUM));
     const auto rows = CardDataCharNoList();
     for (size_t i = 0; i < rows.size(); ++i) m_DicCardDataCharNo.emplace(rows[i].DevCode, i);
 }
@@ -27,7 +28,11 @@ std::span<const CardDataCharNo::Param> MasterDataMgr::CardDataCharNoList() const
 const CardDataCharNo::Param* MasterDataMgr::Find(CHAR_NO id) const {
     const auto rows = CardDataCharNoList();
     const auto indexed = m_DicCardDataCharNo.find(id);
-    if (indexed != m_DicCardDataCharNo.end()) return &rows[indexed->second];
+    // The index can be older than the rows.
+    if (indexed != m_DicCardDataCharNo.end() && indexed->second < rows.size() &&
+        rows[indexed->second].DevCode == id) {
+        return &rows[indexed->second];
+    }
     const auto found = std::ranges::find(rows, id, &CardDataCharNo::Param::DevCode);
     return found == rows.end() ? nullptr : &*found;
 }

@@ -37,6 +37,7 @@ public:
     /// False when nothing could be installed. Statements are then logged and skipped, and queries give
     /// nothing.
     bool CanExQuery() const { return m_CanExQuery; }
+    bool IsConnectionOpen() const { return _connection != nullptr; }
 
     std::optional<ResultTable> ExecuteQuery(std::string_view statement, Values values = {});
     void ExecuteNonQuery(std::string_view statement, Values values = {});
@@ -76,4 +77,6 @@ private:
     bool m_CanExQuery = true;
     sqlite3* _connection = nullptr;
     std::filesystem::path pathDB;
+    /// The version that this object installs.
+    std::string DB_VERSION;
 };

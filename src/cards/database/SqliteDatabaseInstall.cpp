@@ -39,11 +39,12 @@ std::optional<engine::Bytes> ReadShipped(const std::string& sourcePath) {
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& dbName) : pathDB(PersistentPath(dbName)) {
+SqliteDatabase::SqliteDatabase(const std::string& dbName)
+    : pathDB(PersistentPath(dbName)), DB_VERSION(MobileSettingMgr::DB_VERSION) {
     const std::optional<engine::Bytes> installed = engine::ReadFile(PersistentPath(VerText));
     std::error_code missing;
     const bool hasProgress = installed && fs::file_size(pathDB, missing) > 0 && !missing;
-    if (hasProgress && *installed == MobileSettingMgr::DB_VERSION) return;
+    if (hasProgress && *installed == DB_VERSION) return;
 
     try {
         Install(dbName, hasProgress);
@@ -77,7 +78,7 @@ void SqliteDatabase::Install(const std::string& dbName, bool keepProgress) {
 
     fs::remove(JournalOf(pathDB));
     engine::CommitFile(fresh.pathDB, pathDB);
-    engine::WriteFile(PersistentPath(VerText), MobileSettingMgr::DB_VERSION);
+    engine::WriteFile(PersistentPath(VerText), DB_VERSION);
 }
 
 bool SqliteDatabase::IsDatabase() try {
