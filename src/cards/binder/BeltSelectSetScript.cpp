@@ -7,14 +7,7 @@
 #include "sound/SoundManager.h"
 #include "sound/SoundNo.h"
 
-namespace {
-
 using QelEngineBase::SoundManager;
-
-constexpr int kVoiceList[] = {SoundNo::PLOX_VOICE_0016, SoundNo::PLOX_VOICE_0017, SoundNo::PLOX_VOICE_0018,
-                              SoundNo::PLOX_VOICE_0019, SoundNo::PLOX_VOICE_0020};
-
-}  // namespace
 
 void BeltSelectSetScript::Reflect(engine::Type<BeltSelectSetScript>& type) {
     type.Field("m_CharaImage", &BeltSelectSetScript::m_CharaImage);
@@ -24,10 +17,14 @@ void BeltSelectSetScript::Reflect(engine::Type<BeltSelectSetScript>& type) {
     type.Method("OnClick_Voice", &BeltSelectSetScript::OnClick_Voice);
 }
 
+BeltSelectSetScript::BeltSelectSetScript()
+    : m_VoiceList{SoundNo::PLOX_VOICE_0016, SoundNo::PLOX_VOICE_0017, SoundNo::PLOX_VOICE_0018,
+                  SoundNo::PLOX_VOICE_0019, SoundNo::PLOX_VOICE_0020} {}
+
 void BeltSelectSetScript::OnClick_Voice() {
     if (m_isPlaying) return;
-    m_OldVoiceIdx = DrawAnother(std::size(kVoiceList), m_OldVoiceIdx);
-    SoundManager::I()->PlayVoice(kVoiceList[m_OldVoiceIdx]);
+    m_OldVoiceIdx = DrawAnother(static_cast<int>(m_VoiceList.size()), m_OldVoiceIdx);
+    SoundManager::I()->PlayVoice(m_VoiceList[m_OldVoiceIdx]);
     SetSpeaking(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ class Sprite;
 class BeltSelectSetScript : public engine::Component {
 public:
     static void Reflect(engine::Type<BeltSelectSetScript>& type);
+
+    BeltSelectSetScript();
 
     /// Ignored while the guide speaks.
     void OnClick_Voice();
@@ -24,6 +28,7 @@ private:
     std::shared_ptr<engine::Sprite> m_CharaSprite02;  ///< Speaking.
     float m_EnsureTime = 1.0f;                        ///< The least seconds for which the second one stays.
 
+    std::vector<int> m_VoiceList;  ///< The lines, by sound number.
     int m_OldVoiceIdx = -1;
     bool m_isPlaying = false;
     float m_Timer = 0.0f;

@@ -30,8 +30,6 @@ using Slot = FlowCardBinderObjectBinder;
 constexpr CHAR_NO kHomeHero = CHAR_NO::VEGA;
 constexpr float kFadeInSeconds = 1.0f;
 constexpr float kFadeOutSeconds = 0.5f;
-constexpr int kBlowingVoices[] = {SoundNo::PLOX_VOICE_0029, SoundNo::PLOX_VOICE_0030,
-                                  SoundNo::PLOX_VOICE_0031};
 
 /// What outlives the scene.
 struct BinderMemory {
@@ -76,7 +74,8 @@ void FlowCardBinder::Reflect(engine::Type<FlowCardBinder>& type) {
     type.Method("OnClick_PlaySE_PopupButton", &FlowCardBinder::OnClick_PlaySE_PopupButton);
 }
 
-FlowCardBinder::FlowCardBinder() = default;
+FlowCardBinder::FlowCardBinder()
+    : m_voiceTbl{SoundNo::PLOX_VOICE_0029, SoundNo::PLOX_VOICE_0030, SoundNo::PLOX_VOICE_0031} {}
 FlowCardBinder::~FlowCardBinder() = default;
 
 void FlowCardBinder::FlowAwake() {
@@ -264,15 +263,15 @@ void FlowCardBinder::HomeModel_ActMotion() {
 }
 
 void FlowCardBinder::LotBlowingText(bool isPlayVoice) {
-    if (m_BlowingTextList.size() != std::size(kBlowingVoices)) return;
-    m_oldBlowing_idx = DrawAnother(std::size(kBlowingVoices), m_oldBlowing_idx);
+    if (m_BlowingTextList.size() != m_voiceTbl.size()) return;
+    m_oldBlowing_idx = DrawAnother(std::ssize(m_voiceTbl), m_oldBlowing_idx);
     const std::string& line = m_BlowingTextList[m_oldBlowing_idx].BlowingText;
     RichTextLabel_Extensions::TrySetText(*m_text, line);
     m_text->SetSourceText(engine::ReplaceAll(line, "\\n", "\n"));
 
     if (!isPlayVoice) return;
     SoundManager::I()->StopVoice();
-    SoundManager::I()->PlayVoice(kBlowingVoices[m_oldBlowing_idx]);
+    SoundManager::I()->PlayVoice(m_voiceTbl[m_oldBlowing_idx]);
 }
 
 void FlowCardBinder::OnClick_OpenOfficialSite() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "cards/binder/CmnMenuButtonScript.h"
 #include "cards/binder/DisplayedHero.h"
 #include "core/flow/FlowBase.h"
@@ -145,4 +147,5 @@ private:
     bool m_OldFocus = true;    ///< The focus that a window opens with is not regained.
     bool m_NotPlaySE = false;  ///< The next switch of menus is silent.
     int m_oldBlowing_idx = 0;
+    std::array<int, 3> m_voiceTbl;  ///< The voice of each line of the speech bubble.
 };
