@@ -33,5 +33,10 @@ enum class SYNCHRO_WEAPON_TYPE {
     SwordM_Atk02 = 302,
     GunL_Atk01 = 801
 };
+using BARCODE_Comparer = engine::EnumKeyCompare<BARCODE>;
+using CHAR_NO_Comparer = engine::EnumKeyCompare<CHAR_NO>;
+using GENERATION_Comparer = engine::EnumKeyCompare<GENERATION>;
+using BELT_TYPE_Comparer = engine::EnumKeyCompare<BELT_TYPE>;
+
 ENGINE_ENUM_NAMES(SYNCHRO_WEAPON_TYPE, Punch, Kick, SwordM, SwordL, SwordW, Rod, GunS, GunL, Punch_Atk10,
                   Kick_Atk10, SwordM_Atk02, GunL_Atk01)

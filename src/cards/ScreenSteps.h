@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/base/Clocks.h"
+#include "engine/base/Enum.h"
 
 /// The state of a screen that runs one step a frame, on the engine's time. JOBNO's first member is its rest.
 template <class Job>
 class ScreenSteps {
 public:
     using JOBNO = Job;
+    using JobnoCompare = engine::EnumKeyCompare<JOBNO>;
 
     JOBNO Jobno() const { return m_Jobno; }
 

@@ -20,5 +20,5 @@ private:
     const CardDataCharNo::Param* Find(CHAR_NO id) const;
 
     std::shared_ptr<CardDataCharNo> m_CardDataCharNo;
-    std::unordered_map<CHAR_NO, size_t> m_DicCardDataCharNo;
+    std::unordered_map<CHAR_NO, size_t, CHAR_NO_Comparer, CHAR_NO_Comparer> m_DicCardDataCharNo;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/flow/FlowBase.h"
+#include "engine/base/Enum.h"
 #include "engine/device/WebRequest.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ enum class FlowTitleMobileJob {
 class FlowTitleMobile : public FlowBase<FlowTitleMobileJob> {
 public:
     enum class SOUND_JOBNO { INIT, TITLE_CALL, TITLE_CALL_2, PLAY_BGM, END };
+    using SoundJobnoCompare = engine::EnumKeyCompare<SOUND_JOBNO>;
 
     static void Reflect(engine::Type<FlowTitleMobile>& type);
 

@@ -69,6 +69,7 @@ enum class FlowCardBinderJob {
 class FlowCardBinder : public FlowBase<FlowCardBinderJob> {
 public:
     using MENU_TYPE = ::MENU_TYPE;
+    using MenuTypeCompare = engine::EnumKeyCompare<MENU_TYPE>;
 
     /// A line of the speech bubble.
     struct ST_BLOWING_TEXT {

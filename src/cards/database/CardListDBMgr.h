@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 
 #include "cards/database/CardRecords.h"
 #include "cards/database/SqliteDatabase.h"
@@ -101,7 +101,8 @@ private:
 
     std::unique_ptr<SqliteDatabase> m_DB;
     std::vector<ST_BELT_TYPE_INFO> m_TypeBattleList;
-    std::map<DB_TBL_NAME, std::vector<ST_FILLTER_INFO>> m_FillterTbl;
+    std::unordered_map<DB_TBL_NAME, std::vector<ST_FILLTER_INFO>, DBTblNameCompare, DBTblNameCompare>
+        m_FillterTbl;
     std::vector<ST_CARD_INFO> m_CardInfoList;
     int m_ScanTotalCount = 0;  ///< Scanned rows without a barcode count too.
 };

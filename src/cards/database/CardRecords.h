@@ -25,6 +25,8 @@ enum class DB_TBL_NAME {
     NUM
 };
 
+using DBTblNameCompare = engine::EnumKeyCompare<DB_TBL_NAME>;
+
 enum class CARD_IMAGE_TYPE { _LIST, _FRONT, _BACK };
 
 /// Each `...Idx` is the FilterNo of the text before it, or 0.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cards/database/ResultTable.h"
+#include "engine/base/Enum.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +22,7 @@ class CmnCardScanScript : public engine::Component {
 public:
     /// One slot for the whole picture, or one each for its left and right half.
     enum class SCAN_MODE { SINGLE, DOUBLE };
+    using ScanModeCompare = engine::EnumKeyCompare<SCAN_MODE>;
 
     static constexpr int kAllSlots = -1;
 

@@ -2,6 +2,7 @@
 
 #include "core/agent/QelBaseAgent.h"
 #include "core/flow/ObjectBinder.h"
+#include "engine/base/Enum.h"
 
 namespace engine {
 class Canvas;
@@ -82,6 +83,7 @@ template <class TJobno>
 class FlowBase : public FlowBaseSeal {
 public:
     using JOBNO = TJobno;
+    using JobnoCompare = engine::EnumKeyCompare<JOBNO>;
 
     TJobno CurrentJobno() const { return m_Jobno; }
     /// From inside FlowJob the new job runs in the same frame, so jobs must not do this in a circle.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -29,6 +30,13 @@ struct EnumInfo {
     static EnumInfo FromSignature(std::string_view signature, int64_t firstValue);
     static EnumInfo FromList(std::string_view type, std::string_view names,
                              const std::vector<int64_t>& values);
+};
+
+/// Equality and hash of an enumeration that keys a map: both are its value.
+template <class E>
+struct EnumKeyCompare {
+    bool operator()(E left, E right) const { return left == right; }
+    size_t operator()(E value) const { return std::hash<E>()(value); }
 };
 
 namespace detail {
