@@ -28,7 +28,7 @@ bool TryFileChange(const std::function<void()>& change) try {
     change();
     return true;
 } catch (const std::system_error& error) {
-    engine::Log::Error("MobileSettingMgr: {}", error.what());
+    engine::Log::Error("{}: {}", MobileSettingMgr::CLASS_NAME, error.what());
     return false;
 }
 

@@ -56,6 +56,7 @@ public:
     static constexpr int ENEMY_DIFFICULT_MIN = 0;
     static constexpr int ENEMY_DIFFICULT_MAX = 2;
 
+    static constexpr std::string_view CLASS_NAME = "MobileSettingMgr";  ///< Heads its log lines.
     static constexpr std::string_view DOWNLOAD_DATA_FILE_NAME = "Assets";
     static constexpr std::string_view TERMS_AGREE_FILE_NAME = "TermsAgree";
     static constexpr std::string_view INFO_VIEW_TIME_FILE_NAME = "InfoViewTime";

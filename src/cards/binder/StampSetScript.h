@@ -22,7 +22,10 @@ public:
     static void Reflect(engine::Type<StampSetScript>& type);
 
     /// Reads the list afresh from the database.
-    void In2D() { m_Jobno = JOBNO::INIT_FIRST; }
+    void In2D() {
+        m_Jobno = JOBNO::INIT_FIRST;
+        m_IsFirst = false;
+    }
     void Out2D();
     /// Rebuilds the cells from the list last read.
     void Initialize() { MakeDispStampList(); }
@@ -52,6 +55,7 @@ private:
     engine::Ref<StampDetallScript> m_StampDetallSet;
     engine::Ref<engine::RichTextLabel> m_HaveCount;
 
+    bool m_IsFirst = true;  ///< Until the list is first opened.
     std::vector<ST_STAMP_INFO> m_StampList;
     std::vector<engine::Ref<Cmn2DScript>> m_StampObjList;  ///< The cells, in the same order.
     int m_ScanCount = 0;
