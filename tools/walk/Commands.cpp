@@ -16,6 +16,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/CameraDeck.h"
 #include "engine/device/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -38,8 +39,14 @@ using Line = const ScriptLine&;
 constexpr float kRestingPixels = 2.0f;  ///< A node that moves less than this in a frame can be tapped.
 constexpr int kSwipeFrames = 8;
 
+/// A point of the 1280 x 720 screen, moved to the screen there is as a 2D layer would move it: scaled to fit
+/// and centred.
 Vector2 PointAt(Line line, size_t index) {
-    return {line.Number(index), line.Number(index + 1)};
+    const Vector2 reference = engine::Screen::kDefaultSize;
+    const Vector2 screen = engine::Screen::Size();
+    const Vector2 ratio = screen / reference;
+    const Vector2 point(line.Number(index), line.Number(index + 1));
+    return screen * 0.5f + (point - reference * 0.5f) * std::min(ratio.x, ratio.y);
 }
 
 // Waiting

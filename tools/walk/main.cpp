@@ -1,6 +1,9 @@
+#include <sstream>
+
 #include "engine/base/Settings.h"
 #include "engine/device/CameraDeck.h"
 #include "engine/device/Platform.h"
+#include "engine/device/Window.h"
 #include "engine/render/Screen.h"
 #include "launcher/CommandLine.h"
 #include "launcher/Launch.h"
@@ -16,14 +19,30 @@ using engine::LogLevel;
 struct WalkOptions {
     std::string script;
     std::string out;
+    std::string size;  ///< "WIDTHxHEIGHT" of the screen; empty for its default.
     bool noDraw = false;
     LaunchOptions launch{.seed = 1};
 };
 
+/// The screen size that "2340x1080" names.
+engine::Vector2Int ParseSize(const std::string& text) {
+    engine::Vector2Int size;
+    char separator = 0;
+    std::istringstream stream(text);
+    if (!(stream >> size.x >> separator >> size.y) || separator != 'x' || !stream.eof() || size.x < 1 ||
+        size.y < 1) {
+        throw UsageError("--size " + text + " is no size such as 1920x1080");
+    }
+    return size;
+}
+
 /// Runs the application from start to end. False when a line of the script failed.
 bool Play(tools::Walk& walk, const std::vector<tools::ScriptLine>& script, const WalkOptions& options) {
+    std::optional<engine::Vector2Int> size;
+    if (!options.size.empty()) size = ParseSize(options.size);
     std::optional<tools::FileServer> server;
     Launch launch(options.launch);
+    if (size) engine::Window::SetResolution(*size, false);
     if (options.launch.settings.empty()) {
         for (const auto& [name, value] : server.emplace().AddressSettings())
             engine::Settings::Set(name, value);
@@ -75,6 +94,8 @@ int main(int argc, char** argv) {
         "Plays a script of touches against Card Binder, with no window. See docs/walks.md.");
     commandLine.Option("SCRIPT", "FILE", options.script, "The walk");
     commandLine.Option("--out", "DIR", options.out, "Where the screenshots and summary.json go");
+    commandLine.Option("--size", "WxH", options.size,
+                       "The screen's size in pixels, as a window would give it");
     commandLine.Flag("--no-draw", options.noDraw, "Draw only the frames that are shot or captured");
     commandLine.Require("SCRIPT");
     commandLine.Require("--out");
