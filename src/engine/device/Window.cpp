@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/device/GlContext.h"
 #include "engine/render/Device.h"
 #include "engine/render/RenderPipeline.h"
@@ -20,10 +22,15 @@ Vector2Int DrawableSize() {
     return glm::max(size, Vector2Int(1));
 }
 
+// The shapes of screen that the layouts are made for, as width over height: from a tablet's to the widest
+// phone's. A window outside them shows the screen between black bars.
+constexpr float kNarrowestScreen = 4.0f / 3.0f;
+constexpr float kWidestScreen = 21.0f / 9.0f;
+
 /// Where the screen lies in the window, in pixels.
 Rect Letterbox() {
     const Vector2 window = DrawableSize();
-    const Vector2 shape = Screen::kDefaultSize;
+    const Vector2 shape(std::clamp(window.x / window.y, kNarrowestScreen, kWidestScreen), 1.0f);
     const float scale = std::min(window.x / shape.x, window.y / shape.y);
     const Vector2 size = glm::max(glm::round(shape * scale), Vector2(1.0f));
     const Vector2 corner = glm::floor((window - size) * 0.5f);

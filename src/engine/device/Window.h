@@ -15,8 +15,9 @@ struct DisplayMode {
     int refreshRate = 0;  ///< Hertz.
 };
 
-/// The process's one window, which shows the Screen between black bars. Without it, drawing is offscreen and
-/// needs no display. It reads no events: that is Input's work.
+/// The process's one window, which the Screen fills, but for black bars when the window is narrower than 4:3
+/// or wider than 21:9. Without it, drawing is offscreen and needs no display. It reads no events: that is
+/// Input's work.
 class Window {
 public:
     /// Opens it at 1280 x 720, switches drawing on, and has the running engine show every frame. Call it

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// The picture that the player sees. Its pixels start at the bottom left. In a window it is the largest 16:9
-/// area that fits.
+/// The picture that the player sees. Its pixels start at the bottom left. In a window it is the window's
+/// drawable area, of any shape from 4:3 to 21:9.
 class Screen {
 public:
     static constexpr Vector2Int kDefaultSize{1280, 720};
