@@ -105,6 +105,8 @@ void PostEffectPartialGlow::CameraTransformCopy() {
     to.SetLocalScale(from.LossyScale());
     to.SetRotation(from.Rotation());
     m_CloneCamera->SetFieldOfView(m_CameraOrg->FieldOfView());
+    // Its picture has a fixed size, but must frame what the screen frames, whatever the screen's shape.
+    m_CloneCamera->SetAspect(m_CameraOrg->Aspect());
 }
 
 void PostEffectPartialGlow::Release() {
