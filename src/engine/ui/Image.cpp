@@ -58,6 +58,7 @@ void Image::Reflect(Type<Image>& type) {
     type.Property("fill", &Image::GetFill, &Image::SetFill);
     type.Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
     type.Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
+    type.Property("envelope", &Image::Envelope, &Image::SetEnvelope);
     type.Property("borderScale", &Image::BorderScale, &Image::SetBorderScale);
     type.Property("fillCenter", &Image::FillCenter, &Image::SetFillCenter);
 }
@@ -92,10 +93,21 @@ Rect Image::DrawnRect() const {
     return Rect::FromCorners(min, min + size);
 }
 
+Rect Image::ShownUv() const {
+    if (!m_Sprite) return kWhole;
+    const Rect uv = m_Sprite->UvRect();
+    if (!m_Envelope || m_PreserveAspect || m_Sprite->Border() != Vector4(0.0f)) return uv;
+    const Vector2 ratio = GetRect().LocalRect().Size() / m_Sprite->Size();
+    const Vector2 kept = ratio / std::max(ratio.x, ratio.y);
+    const Vector2 size = uv.Size() * kept;
+    const Vector2 min = uv.Min() + (uv.Size() - size) * 0.5f;
+    return Rect::FromCorners(min, min + size);
+}
+
 void Image::PopulateMesh(MeshBuilder& mesh) {
     mesh.Clear();
     const Rect rect = DrawnRect();
-    const Rect uv = m_Sprite ? m_Sprite->UvRect() : kWhole;
+    const Rect uv = ShownUv();
     const Color32 color = GetColor().ToBytes();
     const float amount = m_Kind == Kind::Filled ? m_FillAmount : 1.0f;
     if (amount < 1.0f && (m_Fill == Fill::Clockwise || m_Fill == Fill::Anticlockwise)) {

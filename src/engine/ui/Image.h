@@ -29,6 +29,10 @@ public:
     /// Fits the sprite into the rectangle instead of stretching it.
     bool PreserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool on) { ChangeMesh(m_PreserveAspect, on); }
+    /// Fills the rectangle with the middle of the sprite, cutting off what overflows instead of stretching
+    /// it. For a backdrop that must cover screens of any shape.
+    bool Envelope() const { return m_Envelope; }
+    void SetEnvelope(bool on) { ChangeMesh(m_Envelope, on); }
     /// Multiplies the thickness of a sliced sprite's borders.
     float BorderScale() const { return m_BorderScale; }
     void SetBorderScale(float scale) { ChangeMesh(m_BorderScale, scale); }
@@ -51,6 +55,8 @@ private:
     float UnitScale() const;
     Vector2 NativeSize() const;
     Rect DrawnRect() const;
+    /// The part of the sprite's texture that is shown.
+    Rect ShownUv() const;
 
     std::shared_ptr<Sprite> m_Sprite;
     Kind m_Kind = Kind::Simple;
@@ -58,6 +64,7 @@ private:
     float m_FillAmount = 1.0f;
     float m_BorderScale = 1.0f;
     bool m_PreserveAspect = false;
+    bool m_Envelope = false;
     bool m_FillCenter = true;
 };
 

@@ -76,6 +76,34 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsBorders) {
     for (const auto& [x, y] : {std::pair(-96, -98), {97, 95}}) EXPECT_TRUE(Shows(x, y, kGreen));
 }
 
+TEST_F(Drawing, AnEnvelopedSpriteCoversItsRectangleWithItsMiddle) {
+    Bitmap pixels(4, 2, kGreen);
+    for (int y = 0; y < 2; ++y) {
+        pixels.At(0, y) = kRed;
+        pixels.At(3, y) = kBlue;
+    }
+    const auto texture = std::make_shared<Texture>(pixels);
+    texture->SetFilter(TextureFilter::Point);
+    const Ref<Image> image =
+        Show("{rect: {size: [200, 100]}, Image: {envelope: true}}")->GetComponent<Image>();
+    image->SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 4, 2}));
+    // Of its own shape it is whole; square, it loses a column on each side; and without the flag it
+    // stretches.
+    const std::tuple<Vector2, bool, Color32, Color32> cases[] = {
+        {{200, 100}, true, kRed, kBlue},
+        {{100, 100}, true, kGreen, kGreen},
+        {{100, 100}, false, kRed, kBlue},
+    };
+    for (const auto& [size, envelope, left, right] : cases) {
+        image->GetRect().SetSize(size);
+        image->SetEnvelope(envelope);
+        Draw();
+        const int edge = static_cast<int>(size.x / 2) - 2;
+        EXPECT_TRUE(Shows(-edge, 0, left)) << size.x << " " << envelope;
+        EXPECT_TRUE(Shows(edge, 0, right)) << size.x << " " << envelope;
+    }
+}
+
 TEST_F(Drawing, AKitPictureHasItsDrawnSizeWhateverItsRasterScale) {
     const Ref<Image> image =
         Show("{rect: {}, Image: {sprite: UI/ui_button_round.png}}")->GetComponent<Image>();
