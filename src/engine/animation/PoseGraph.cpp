@@ -115,11 +115,6 @@ PoseNode PoseNode::Input(int index) const {
     return input ? input->source : PoseNode();
 }
 
-float PoseNode::InputWeight(int index) const {
-    const Body::Input* input = Body::InputOf(*this, index);
-    return input ? input->weight : 0.0f;
-}
-
 void PoseNode::SetInputWeight(int index, float weight) const {
     if (Body::Input* input = Body::InputOf(*this, index)) input->weight = std::max(weight, 0.0f);
 }
@@ -143,7 +138,7 @@ void PoseGraph::Destroy() {
 }
 
 PoseNode PoseGraph::CreateClipNode(std::shared_ptr<AnimationClip> clip) const {
-    const PoseNode node = clip ? CreateMixer(0) : PoseNode();
+    PoseNode node = clip ? CreateMixer(0) : PoseNode();
     if (const auto body = node.m_Body.lock()) body->clip = std::move(clip);
     return node;
 }

@@ -116,7 +116,7 @@ AssetList AssetLibrary::LoadAll(std::string_view path) {
 }
 
 std::shared_ptr<AssetRequest> AssetLibrary::LoadAsync(std::string_view path) {
-    const auto request = std::make_shared<AssetRequest>();
+    auto request = std::make_shared<AssetRequest>();
     request->m_Path = path;
     std::vector<std::string> seen;
     Gather(*request, request->m_Path, seen);

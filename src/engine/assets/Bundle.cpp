@@ -140,7 +140,7 @@ std::shared_ptr<BundleRequest> BundleRequest::Start(std::function<Bytes()> read)
         }
     });
 
-    const auto request = std::make_shared<BundleRequest>();
+    auto request = std::make_shared<BundleRequest>();
     AssetLibrary::Get().Poll([result, weak = std::weak_ptr(request)] {
         const auto waiting = weak.lock();
         if (!waiting) return true;

@@ -82,7 +82,7 @@ std::vector<Matrix4> BindPoses(const GltfFile& file, int meshIndex) {
 
 std::shared_ptr<Mesh> ReadMesh(const GltfFile& file, int index) {
     const tinygltf::Mesh& source = file.Model().meshes[index];
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     mesh->SetName(source.name);
     mesh->bindPoses = BindPoses(file, index);
     for (const tinygltf::Primitive& primitive : source.primitives) AddPart(*mesh, file, primitive);
@@ -104,7 +104,7 @@ auto ReadKeys(const GltfFile& file, const tinygltf::AnimationSampler& sampler, C
 }
 
 std::shared_ptr<AnimationClip> ReadMotion(const GltfFile& file, const tinygltf::Animation& animation) {
-    const auto clip = std::make_shared<AnimationClip>();
+    auto clip = std::make_shared<AnimationClip>();
     clip->SetName(animation.name);
     clip->SetLooping(animation.extras.Has("loop") && animation.extras.Get("loop").Get<bool>());
     for (const tinygltf::AnimationChannel& channel : animation.channels) {

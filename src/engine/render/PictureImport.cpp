@@ -28,7 +28,7 @@ std::shared_ptr<Sprite> ReadSprite(const std::shared_ptr<Texture>& texture, cons
     const Rect pixels{units.x * scale, texture->Height() - (units.y + units.height) * scale,
                       units.width * scale, units.height * scale};
     const Vector4 border = data.IsMap() ? Option(data, "border", Vector4(0.0f)) : Vector4(0.0f);
-    const auto sprite = std::make_shared<Sprite>(texture, pixels, border, scale);
+    auto sprite = std::make_shared<Sprite>(texture, pixels, border, scale);
     sprite->SetName(data.Key());
     return sprite;
 }

@@ -67,7 +67,7 @@ const std::shared_ptr<Shader>& Shader::Placeholder() {
 }
 
 std::shared_ptr<Shader> Shader::FromYaml(std::string_view yaml) {
-    const auto shader = std::make_shared<Shader>();
+    auto shader = std::make_shared<Shader>();
     LoadContext context;
     shader->ReadData(Data::FromYaml(yaml, "a built-in shader"), context);
     return shader;

@@ -10,10 +10,9 @@ Sprite::Sprite(std::shared_ptr<Texture> texture) {
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixels, Vector4 border, float scale)
-    : m_Texture(texture ? std::move(texture) : Texture::White()),
-      m_Pixels(pixels),
-      m_Border(border),
-      m_Scale(scale) {}
+    : m_Texture(std::move(texture)), m_Pixels(pixels), m_Border(border), m_Scale(scale) {
+    if (!m_Texture) m_Texture = Texture::White();
+}
 
 Rect Sprite::UvRect() const {
     const Vector2 size = m_Texture->Size();

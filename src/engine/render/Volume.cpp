@@ -14,7 +14,7 @@ void VolumeProfile::Reflect(Type<VolumeProfile>& type) {
 }
 
 std::shared_ptr<VolumeProfile> VolumeProfile::Clone() const {
-    const auto copy = std::make_shared<VolumeProfile>(*this);
+    auto copy = std::make_shared<VolumeProfile>(*this);
     for (std::shared_ptr<VolumeEffect>& effect : copy->effects) {
         if (effect) effect = effect->Clone();
     }

@@ -97,11 +97,9 @@ private:
             Data& children = present ? *present : node.Set(key, Data::List());
             Data added = ExpandList(value);
             for (Data& child : added.Children()) children.Append(std::move(child));
-        } else if (!present || !IsComponentKey(key)) {
-            node.Set(key, value);
-        } else if (value.IsNull()) {
+        } else if (present && IsComponentKey(key) && value.IsNull()) {
             node.Erase(key);
-        } else if (value.IsMap()) {
+        } else if (present && IsComponentKey(key) && value.IsMap()) {
             for (const Data& field : value.Members()) SetField(*present, key, field.Key(), field);
         } else {
             node.Set(key, value);

@@ -30,6 +30,7 @@ public:
     Object() = default;
     /// A copy is another object: references to the original do not follow it.
     Object(const Object&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): there is nothing to copy.
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <tuple>
 
 #include "engine/scene/Codec.h"
@@ -160,7 +161,9 @@ public:
     /// Takes over the fields and methods of a base class, which must not be virtual.
     template <class B>
     void Base() {
-        T* const derived = reinterpret_cast<T*>(alignof(std::max_align_t) * 256);
+        // Only the addresses are used: nothing is constructed in the storage.
+        alignas(T) static std::byte storage[sizeof(T)];
+        T* const derived = reinterpret_cast<T*>(storage);
         const B* const base = derived;
         m_Info.Inherit(TypeOf<B>(), reinterpret_cast<intptr_t>(base) - reinterpret_cast<intptr_t>(derived));
     }

@@ -104,7 +104,7 @@ Ref<SceneNode> SceneNode::Clone(SceneNode* parent, Keep keep) const {
 
     copy.MoveUnder(newParent, Keep::Local);
     if (keep == Keep::World) copy.SetWorldPose(Position(), Rotation(), LossyScale());
-    const Ref<SceneNode> result = &copy;
+    Ref<SceneNode> result = &copy;
     copy.RefreshActive();
     return result;
 }

@@ -174,6 +174,7 @@ private:
     template <class T>
     static std::vector<Ref<T>> Cast(const std::vector<Component*>& components) {
         std::vector<Ref<T>> refs;
+        refs.reserve(components.size());
         for (Component* component : components) refs.emplace_back(dynamic_cast<T*>(component));
         return refs;
     }

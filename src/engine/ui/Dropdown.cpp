@@ -21,7 +21,7 @@ void Lift(SceneNode& node, int order) {
 
 /// Takes every touch on the screen, and draws nothing.
 Ref<SceneNode> MakeBlocker(SceneNode& parent) {
-    const Ref<SceneNode> blocker = SceneNode::Create("Blocker", &parent);
+    Ref<SceneNode> blocker = SceneNode::Create("Blocker", &parent);
     blocker->RequireRect().SetSize(Vector2(kBlockerSize));
     blocker->AddComponent<Graphic>()->SetColor(Color::Clear());
     blocker->AddComponent<Button>()->SetTransition(Selectable::Transition::None);

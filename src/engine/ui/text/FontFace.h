@@ -25,6 +25,7 @@ struct GlyphLook {
     float shift = 0.0f;    ///< To the right; less than 1.
     bool thicken = false;  ///< For bold in a face that has none.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy misreads a defaulted comparison.
     auto operator<=>(const GlyphLook&) const = default;
 };
 
@@ -45,7 +46,6 @@ public:
 
     /// Never reused, unlike the address.
     uint64_t Id() const { return m_Id; }
-    std::string_view File() const { return m_File; }
     bool Has(char32_t character) const;
     /// Left to right.
     std::vector<ShapedGlyph> Shape(std::u32string_view text) const;

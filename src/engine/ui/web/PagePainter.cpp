@@ -1,5 +1,7 @@
 #include "engine/ui/web/PagePainter.h"
 
+#include <cmath>
+
 #include "engine/ui/Projection.h"
 
 namespace engine {
@@ -65,7 +67,7 @@ void PagePainter::ForEachPixel(Rect pixels, Paint paint) {
 }
 
 void PagePainter::Blend(int x, int y, Color32 color, float coverage) {
-    const int alpha = static_cast<int>(color.a * coverage + 0.5f);
+    const int alpha = static_cast<int>(std::lround(color.a * coverage));
     if (alpha <= 0) return;
     Color32& pixel = m_Pixels.At(x, y);
     const auto mix = [alpha](int under, int over) {

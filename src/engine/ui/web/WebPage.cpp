@@ -75,7 +75,8 @@ struct PageFont {
 };
 
 const PageFont& FontOf(lh::uint_ptr handle) {
-    return *reinterpret_cast<const PageFont*>(handle);
+    // litehtml hands a font back as the integer it was given.
+    return *reinterpret_cast<const PageFont*>(handle);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Rect ToRect(const lh::position& box) {
