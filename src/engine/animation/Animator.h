@@ -68,7 +68,6 @@ public:
     void SetUpdateMode(AnimatorUpdateMode mode) { m_UpdateMode = mode; }
     AnimatorCullingMode CullingMode() const { return m_CullingMode; }
     void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }
-    bool KeepStateOnDisable() const { return m_KeepStateOnDisable; }
     void SetKeepStateOnDisable(bool keep) { m_KeepStateOnDisable = keep; }
     /// The node from which the tracks' paths start; null for the animator's own.
     Ref<SceneNode> Avatar() const { return m_Avatar; }
@@ -86,14 +85,12 @@ public:
     // A parameter that the controller lacks reads as zero, and setting it does nothing.
 
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
     void SetFloat(std::string_view name, float value);
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
 
 private:
     friend class AnimationSystem;

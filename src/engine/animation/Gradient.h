@@ -22,8 +22,6 @@ public:
 
     /// The end values hold outside the keys.
     Color Evaluate(float time) const;
-    const std::vector<ColorKey>& ColorKeys() const { return m_Colors; }
-    const std::vector<AlphaKey>& AlphaKeys() const { return m_Alphas; }
 
 private:
     std::vector<ColorKey> m_Colors;

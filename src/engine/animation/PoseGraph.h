@@ -35,7 +35,6 @@ public:
     void DisconnectInput(int index) const { ConnectInput(index, {}); }
     PoseNode Input(int index) const;
     /// 0 until it is set.
-    float InputWeight(int index) const;
     void SetInputWeight(int index, float weight) const;
 
     bool operator==(const PoseNode& other) const { return m_Body.lock() == other.m_Body.lock(); }

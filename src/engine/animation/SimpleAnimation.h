@@ -57,10 +57,8 @@ public:
     void Evaluate() { Advance(0.0f); }
 
     /// Whether only Advance moves it on.
-    bool IsManual() const { return m_Manual; }
     void SetManual(bool manual) { m_Manual = manual; }
     /// Whether the first state starts when the component is enabled with nothing playing.
-    bool PlayAutomatically() const { return m_PlayAutomatically; }
     void SetPlayAutomatically(bool play) { m_PlayAutomatically = play; }
     AnimatorCullingMode CullingMode() const { return m_CullingMode; }
     void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }

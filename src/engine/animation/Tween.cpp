@@ -33,7 +33,6 @@ struct Tween::State {
     double elapsed = 0.0;
     float duration = 0.0f;
     Ease ease = Ease::OutQuad;
-    bool unscaled = false;
     bool playing = true;
 };
 
@@ -62,7 +61,7 @@ private:
         for (size_t i = 0, count = running.size(); i < count; ++i) {
             State& state = *running[i];
             if (!state.IsPlaying()) continue;
-            state.elapsed += state.unscaled ? FrameClock::UnscaledDelta() : FrameClock::Delta();
+            state.elapsed += FrameClock::Delta();
             const float progress =
                 state.duration > 0.0f ? static_cast<float>(state.elapsed / state.duration) : 1.0f;
             Guarded("a tween", [&] { state.MoveTo(progress); });
@@ -115,11 +114,6 @@ Tween Tween::ShakePosition(SceneNode& node, float seconds, const ShakeSettings& 
 
 Tween Tween::SetEase(Ease ease) const {
     if (m_State) m_State->ease = ease;
-    return *this;
-}
-
-Tween Tween::SetUnscaled(bool unscaled) const {
-    if (m_State) m_State->unscaled = unscaled;
     return *this;
 }
 

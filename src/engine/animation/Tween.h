@@ -47,7 +47,6 @@ public:
     static Tween ShakePosition(SceneNode& node, float seconds, const ShakeSettings& settings);
 
     Tween SetEase(Ease ease) const;
-    Tween SetUnscaled(bool unscaled = true) const;
     /// The tween is killed when `owner` is destroyed.
     Tween SetOwner(Object* owner) const;
     /// The tween no longer plays when this is called.

@@ -99,7 +99,6 @@ struct InputState {
         }
         keyEvents = std::move(waiting);
         wentDown = held & ~before;
-        wentUp = before & ~held;
     }
 
     std::vector<FingerEvent> fingerEvents;
@@ -112,7 +111,7 @@ struct InputState {
     std::vector<Touch> touches;
     Vector2 pointer{};
     Vector2 wheel{};
-    KeySet held, wentDown, wentUp, typed;
+    KeySet held, wentDown, typed;
     std::string text;
 };
 
@@ -161,10 +160,6 @@ bool Input::IsHeld(Key key) {
 
 bool Input::WentDown(Key key) {
     return State().wentDown[Bit(key)];
-}
-
-bool Input::WentUp(Key key) {
-    return State().wentUp[Bit(key)];
 }
 
 bool Input::WasTyped(Key key) {

@@ -56,7 +56,6 @@ public:
     /// A key is held for at least the frame in which it went down.
     static bool IsHeld(Key key);
     static bool WentDown(Key key);
-    static bool WentUp(Key key);
     /// As WentDown, and again each time the keyboard repeats the key. For editing text.
     static bool WasTyped(Key key);
     static const std::string& TypedText();

@@ -30,9 +30,6 @@ public:
     void CopyFrom(const Camera& other);
 
     bool IsMain() const { return m_Main; }
-    void SetMain(bool main) { m_Main = main; }
-    CameraType GetCameraType() const { return m_CameraType; }
-    void SetCameraType(CameraType type) { m_CameraType = type; }
     bool IsOverlay() const { return m_CameraType == CameraType::Overlay; }
     /// The overlays of a base camera, drawn in list order. Destroyed and inactive ones are skipped.
     std::vector<Ref<Camera>>& Stack() { return m_Stack; }
@@ -62,10 +59,6 @@ public:
     float FarPlane() const { return m_View.farPlane; }
     void SetFarPlane(float distance) { m_View.farPlane = distance; }
     bool IsOrthographic() const { return m_View.orthographic; }
-    void SetOrthographic(bool orthographic) { m_View.orthographic = orthographic; }
-    /// Half the height of an orthographic view.
-    float OrthographicSize() const { return m_View.orthographicSize; }
-    void SetOrthographicSize(float size) { m_View.orthographicSize = size; }
     /// Width over height: that of the pixels drawn, unless it is set. 0 goes back to that.
     float Aspect() const;
     void SetAspect(float aspect) { m_View.aspect = aspect; }
@@ -73,9 +66,7 @@ public:
     /// The field of view is then that of the sensor's height.
     bool IsPhysical() const { return m_View.physical; }
     void SetPhysical(bool physical) { m_View.physical = physical; }
-    Vector2 SensorSize() const { return m_View.sensorSize; }
     void SetSensorSize(Vector2 size) { m_View.sensorSize = size; }
-    GateFit GetGateFit() const { return m_View.gateFit; }
     void SetGateFit(GateFit fit) { m_View.gateFit = fit; }
 
     /// Whether the volumes' effects apply.

@@ -108,10 +108,6 @@ Vector2 Material::TextureTiling(std::string_view name) const {
     return Vector2(Placement(name));
 }
 
-void Material::SetTextureTiling(std::string_view name, Vector2 tiling) {
-    SetVector(PlacementOf(name), Vector4(tiling, TextureOffset(name)));
-}
-
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
     if (enabled) {
         m_Keywords.emplace(keyword);

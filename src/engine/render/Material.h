@@ -49,7 +49,6 @@ public:
     Vector2 TextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vector2 offset);
     Vector2 TextureTiling(std::string_view name) const;
-    void SetTextureTiling(std::string_view name, Vector2 tiling);
 
     /// An enabled keyword is defined for the shader's preprocessor.
     bool IsKeywordEnabled(std::string_view keyword) const { return m_Keywords.contains(keyword); }
@@ -61,7 +60,6 @@ public:
 
     /// Up to 2500 is opaque. Unless set, it is the shader's; -1 goes back to that.
     int RenderQueue() const;
-    void SetRenderQueue(int queue) { m_Queue = queue; }
 
     /// Whether a draw of that tag includes this pass of the shader.
     bool Draws(const ShaderPass& pass, std::string_view tag) const;

@@ -103,9 +103,7 @@ public:
     static void Reflect(Type<SkinnedMeshRenderer>& type);
 
     const std::vector<Ref<SceneNode>>& Bones() const { return m_Bones; }
-    void SetBones(std::vector<Ref<SceneNode>> bones) { m_Bones = std::move(bones); }
     /// Kept for content to read and write: the bounds always follow the pose.
-    bool UpdateWhenOffscreen() const { return m_UpdateWhenOffscreen; }
     void SetUpdateWhenOffscreen(bool update) { m_UpdateWhenOffscreen = update; }
 
     Geometry Prepare(const Camera& camera) override;

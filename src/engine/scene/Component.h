@@ -22,7 +22,6 @@ public:
     void SetEnabled(bool enabled);
     /// True between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return m_Running; }
-    bool IsAwake() const { return m_Awake; }
 
     /// At the end of the frame. Destroying twice is harmless.
     void Destroy();

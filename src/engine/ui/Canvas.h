@@ -93,7 +93,6 @@ public:
     void SetInteractable(bool on);
     /// False lets touches pass through.
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { m_BlocksRaycasts = on; }
 
 private:
     void OnEnable() override;

@@ -53,8 +53,4 @@ std::vector<std::string> Font::MissingCharacters(std::string_view text) const {
     return missing;
 }
 
-std::string_view Font::FileBytes() const {
-    return m_Face->File();
-}
-
 }  // namespace engine

@@ -24,8 +24,6 @@ public:
 
     /// Those of `text`'s characters that neither it nor the fallback has: each once, in order, as UTF-8.
     std::vector<std::string> MissingCharacters(std::string_view text) const;
-    /// For libraries that read fonts themselves.
-    std::string_view FileBytes() const;
 
     FontFace& Face() const { return *m_Face; }
 

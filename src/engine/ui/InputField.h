@@ -20,7 +20,6 @@ public:
     void SetTextWithoutNotify(std::string text);
     ContentType GetContentType() const { return m_ContentType; }
     void SetContentType(ContentType type) { m_ContentType = type; }
-    bool IsEditing() const { return m_Editing; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnSelect() override;

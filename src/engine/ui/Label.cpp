@@ -112,18 +112,9 @@ void Label::SetFontSize(float size) {
     if (std::exchange(m_Style.fontSize, size) != size) Invalidate();
 }
 
-void Label::SetAlignment(Alignment alignment) {
-    if (std::exchange(m_Style.alignment, alignment) != alignment) Invalidate();
-}
-
 void Label::SetOutline(Color color, float width) {
     ChangeMesh(m_OutlineColor, color);
     ChangeMesh(m_OutlineWidth, width);
-}
-
-void Label::SetShadow(Color color, Vector2 offset) {
-    ChangeMesh(m_ShadowColor, color);
-    ChangeMesh(m_ShadowOffset, offset);
 }
 
 Vector2 Label::Measure(std::string_view text) const {

@@ -25,11 +25,9 @@ public:
     std::shared_ptr<Font> GetFont() const;
     float FontSize() const { return m_Style.fontSize; }
     void SetFontSize(float size);
-    void SetAlignment(Alignment alignment);
 
     /// Widths and offsets are in units. A transparent colour switches the effect off.
     void SetOutline(Color color, float width);
-    void SetShadow(Color color, Vector2 offset);
 
     /// The room that `text` would take in this label's style, unwrapped.
     Vector2 Measure(std::string_view text) const;
@@ -82,7 +80,6 @@ public:
     RubyLabel();
 
     /// The text with its markup. GetText and SetText are the same.
-    const std::string& SourceText() const { return GetText(); }
     void SetSourceText(std::string text) { SetText(std::move(text)); }
 };
 

@@ -21,12 +21,8 @@ public:
     Ref<RectTransform> Viewport() const;
     Ref<Scrollbar> HorizontalScrollbar() const { return m_Bars[0]; }
     Ref<Scrollbar> VerticalScrollbar() const { return m_Bars[1]; }
-    Movement MovementType() const { return m_Movement; }
     void SetMovementType(Movement movement) { m_Movement = movement; }
 
-    /// 0 shows the left end.
-    float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
-    void SetHorizontalNormalizedPosition(float position) { JumpTo(0, position); }
     /// 1 shows the top.
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }
     void SetVerticalNormalizedPosition(float position) { JumpTo(1, position); }

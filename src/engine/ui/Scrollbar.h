@@ -18,7 +18,6 @@ public:
     float Size() const { return m_Size; }
     void SetSize(float size);
     /// How many values there are; below 2, any.
-    int NumberOfSteps() const { return m_NumberOfSteps; }
     void SetNumberOfSteps(int steps);
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -55,11 +55,6 @@ Ref<Graphic> Selectable::TargetGraphic() const {
     return m_TargetGraphic ? m_TargetGraphic : GetComponent<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-    m_TargetGraphic = graphic;
-    ShowState(true);
-}
-
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
     if (m_PointerDown && m_PointerInside) return State::Pressed;

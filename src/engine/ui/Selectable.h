@@ -44,7 +44,6 @@ public:
     void SetColors(const ColorBlock& colors);
     /// The node's own graphic, unless another is set.
     Ref<Graphic> TargetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic);
     /// Whether a press makes it the event system's selected node.
     bool TakesSelection() const { return m_TakesSelection; }
 

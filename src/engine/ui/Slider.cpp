@@ -33,11 +33,6 @@ void Slider::SetRange(float min, float max) {
     SetValue(m_Value);
 }
 
-void Slider::SetWholeNumbers(bool on) {
-    m_WholeNumbers = on;
-    SetValue(m_Value);
-}
-
 float Slider::NormalizedValue() const {
     return m_MaxValue > m_MinValue ? Clamp01((m_Value - m_MinValue) / (m_MaxValue - m_MinValue)) : 0.0f;
 }

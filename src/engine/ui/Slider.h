@@ -14,10 +14,7 @@ public:
     /// Clamps. A change fires onValueChanged inside this call.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float MinValue() const { return m_MinValue; }
-    float MaxValue() const { return m_MaxValue; }
     void SetRange(float min, float max);
-    void SetWholeNumbers(bool on);
     float NormalizedValue() const;
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -30,7 +30,6 @@ public:
     const std::vector<Glyph>& Glyphs() const { return m_Glyphs; }
     /// The room that the text takes.
     Vector2 Size() const { return m_Size; }
-    int LineCount() const { return static_cast<int>(m_Lines.size()); }
     /// What auto size settled on.
     float FontSize() const { return m_Fit.fontSize; }
     float WidthScale() const { return m_Fit.widthScale; }
