@@ -25,6 +25,7 @@ public:
     struct LOADER_HANDLE {
         int Handle;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy misreads a defaulted comparison.
         auto operator<=>(const LOADER_HANDLE&) const = default;
         std::string ToString() const;
     };

@@ -20,7 +20,7 @@ void Step(int frames = 1) {
 }  // namespace
 
 Ref<SceneNode> MakeCanvas() {
-    const Ref<SceneNode> node = SceneNode::Create("Canvas");
+    Ref<SceneNode> node = SceneNode::Create("Canvas");
     node->AddComponent<CanvasScaler>();
     node->AddComponent<Canvas>();
     node->AddComponent<GraphicRaycaster>();

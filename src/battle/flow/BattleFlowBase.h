@@ -10,7 +10,7 @@ class BattleTimer;
 /// The component in a binder's slot, with its node activated so that it is awake. Null for an empty slot.
 template <class Widget>
 engine::Ref<Widget> TakeWidget(const ObjectBinder& binder, int slot) {
-    const engine::Ref<Widget> widget = binder.Get<Widget>(slot);
+    engine::Ref<Widget> widget = binder.Get<Widget>(slot);
     if (widget) widget->Node()->SetActive(true);
     return widget;
 }

@@ -20,7 +20,7 @@ void FlowBattleEnemyEntry::FlowStart() {
 }
 
 void FlowBattleEnemyEntry::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleEnemyEntryJob;
     const auto overlays = GameArchive::I()->Common2DMgr();
     switch (Jobno) {
         case INIT: StartEntry(); return ChangeJob(UPDATE);

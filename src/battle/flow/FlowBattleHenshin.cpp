@@ -26,7 +26,7 @@ void FlowBattleHenshin::FlowStart() {
 }
 
 void FlowBattleHenshin::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleHenshinJob;
     switch (Jobno) {
         case INIT:
             BattleStaging::Stop();

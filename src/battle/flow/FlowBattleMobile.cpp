@@ -57,7 +57,7 @@ void FlowBattleMobile::FlowUpdate() {
 }
 
 void FlowBattleMobile::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleMobileJob;
     switch (Jobno) {
         case INIT: Init(); return ChangeJob(LOAD);
         case LOAD:
@@ -231,7 +231,7 @@ void FlowBattleMobile::RunSubFlowJob(JOBNO Jobno) {
 }
 
 FlowBattleMobile::JOBNO FlowBattleMobile::JobAfter(SUB_FLOW SubFlow) const {
-    using enum JOBNO;
+    using enum FlowBattleMobileJob;
     switch (SubFlow) {
         case SUB_FLOW::ENEMY_ENTRY: return SCAN_LOAD;
         case SUB_FLOW::SCAN: return m_BattleMgr->IsBinderBack() ? END_FADE : PLAYER_LOAD;

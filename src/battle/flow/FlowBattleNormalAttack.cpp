@@ -35,7 +35,7 @@ void FlowBattleNormalAttack::Reflect(engine::Type<FlowBattleNormalAttack>& type)
 }
 
 void FlowBattleNormalAttack::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleNormalAttackJob;
     const bool isSuccess = m_BattleMgr->IsNormalAttackSuccess();
     switch (Jobno) {
         case INIT:

@@ -21,7 +21,7 @@ constexpr float kMusicUnderFanfare = 0.1f;
 }  // namespace
 
 void FlowBattleResult::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleResultJob;
     switch (Jobno) {
         case INIT: Init(); return ChangeJob(LOAD);
         case LOAD: return ChangeJob(LOAD_WAIT);

@@ -34,7 +34,7 @@ void FlowBattleRushAttack::FlowUpdate() {
 }
 
 void FlowBattleRushAttack::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleRushAttackJob;
     switch (Jobno) {
         case INIT: Init(); return ChangeJob(RUSH_ATTACK_CUTIN);
         case LOAD: return ChangeJob(LOAD_WAIT);

@@ -98,7 +98,7 @@ void FlowBattleSpAttack::FlowDestroy() {
 }
 
 void FlowBattleSpAttack::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleSpAttackJob;
     switch (Jobno) {
         case INIT: AddUICamera(BattleStaging::Camera()); return ChangeJob(SP_ATTACK_CUTIN);
         case LOAD: return ChangeJob(LOAD_WAIT);
@@ -250,11 +250,10 @@ void FlowBattleSpAttack::AddScore() {
 
 // Of several thresholds that were passed in one frame, the highest speaks.
 void FlowBattleSpAttack::CheerThresholds() {
-    for (const auto& [threshold, voice] : SP_ATTACK_MINIGAME_VOICE | std::views::reverse) {
-        if (threshold <= m_OldScore || m_NowScore < threshold) continue;
-        BattleSound::Say(voice);
-        break;
-    }
+    const auto passed = std::find_if(
+        std::rbegin(SP_ATTACK_MINIGAME_VOICE), std::rend(SP_ATTACK_MINIGAME_VOICE),
+        [this](const auto& entry) { return m_OldScore < entry.first && entry.first <= m_NowScore; });
+    if (passed != std::rend(SP_ATTACK_MINIGAME_VOICE)) BattleSound::Say(passed->second);
     m_OldScore = m_NowScore;
 }
 

@@ -27,7 +27,7 @@ constexpr float kSpeakingNameSeconds = 5.0f;
 FlowBattleStart::FlowBattleStart() : m_SpAttackVideo(CardListDBMgr::GetSpAttackVideoPath) {}
 
 void FlowBattleStart::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowBattleStartJob;
     switch (Jobno) {
         case INIT: Init(); return ChangeJob(LOAD);
         case LOAD: Load(); return ChangeJob(LOAD_WAIT);

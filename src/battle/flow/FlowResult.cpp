@@ -37,7 +37,7 @@ void FlowResult::FlowStart() {
 }
 
 void FlowResult::FlowJob(JOBNO Jobno) {
-    using enum JOBNO;
+    using enum FlowResultJob;
     switch (Jobno) {
         case INIT:
             PlaceHero();

@@ -83,7 +83,7 @@ void BattleMgr::BuildTimelinePaths() {
 }
 
 std::string BattleMgr::GetTimelinePath(TIMELINE_NO timelineNo) const {
-    const std::string path = LookUp(TIMELINE_PATH, timelineNo, "GetTimelinePath");
+    std::string path = LookUp(TIMELINE_PATH, timelineNo, "GetTimelinePath");
     if (timelineNo != TIMELINE_NO::BATTLE_ENEMY_ATK) return path;
     return fmt::format(fmt::runtime(path),
                        GameArchive::I()->MasterDataMgr().GetCardDataCharNo(kDefaultEnemy).TolvanId);

@@ -100,7 +100,7 @@ ST_CARD_INFO CardListDBMgr::ReadCard(const ResultRow& row) const {
     ST_CARD_INFO card;
     const auto readFiltered = [&](DB_TBL_NAME table, const char* column, std::string& text, int& index) {
         text = row.Text(column);
-        const ST_FILLTER_INFO filter = GetFillterInfo(table, text);
+        ST_FILLTER_INFO filter = GetFillterInfo(table, text);
         index = filter.FilterNo;
         return filter;
     };

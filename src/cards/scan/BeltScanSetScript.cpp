@@ -21,7 +21,7 @@ constexpr float kNewStampSeconds = 4.0f;
 constexpr float kMusicUnderBelt = 0.01f;
 
 SharedRow RequiredRow(DB_TBL_NAME table, const std::string& value) {
-    const SharedRow row = CardListDBMgr::I()->GetValue2ListData(table, value);
+    SharedRow row = CardListDBMgr::I()->GetValue2ListData(table, value);
     if (!row) Log::Error("The table {} has no row \"{}\".", EnumName(table), value);
     return row;
 }

@@ -70,7 +70,7 @@ void BeltScan_R05_00Script::ShowCard(const ResultRow& card, const Images& backs,
 std::string BeltScan_R05_00Script::ShowColor(const ResultRow& card, const Images& orbs,
                                              const Images& bursts) {
     CardListDBMgr& db = *CardListDBMgr::I();
-    const std::string name = db.GetFillterInfo(DB_TBL_NAME::NADREL, card.Text("NadrelNo")).BeltEFColor;
+    std::string name = db.GetFillterInfo(DB_TBL_NAME::NADREL, card.Text("NadrelNo")).BeltEFColor;
     const SharedRow color = db.GetValue2ListData(DB_TBL_NAME::BELT_EF_COLOR, name);
     if (!color) {
         Log::Error("The creature {} has no belt colour.", card.Text("NadrelNo"));

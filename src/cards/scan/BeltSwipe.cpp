@@ -24,8 +24,9 @@ void BeltSwipe::TrackFingers() {
     if (m_tapIdxL >= count) m_tapIdxL = kNoFinger;
     if (m_tapIdxR >= count) m_tapIdxR = kNoFinger;
 
+    const int middle = Screen::Width() / 2;
     for (int i = 0; i < count; ++i) {
-        const bool isLeft = touches[i].position.x <= static_cast<float>(Screen::Width() / 2);
+        const bool isLeft = touches[i].position.x <= static_cast<float>(middle);
         if (touches[i].phase != TouchPhase::Moved) {
             if (m_tapIdxL == i) m_tapIdxL = kNoFinger;
             if (m_tapIdxR == i) m_tapIdxR = kNoFinger;

@@ -76,7 +76,7 @@ QelAssetBundleLoader::JOBNO QelAssetBundleLoader::WaitForPackedFile() {
 
 std::string QelAssetBundleLoader::DownloadedOrBuiltInFile() const {
     const std::string name = m_AssetBundleName.ToString();
-    const std::string downloaded = Folders::Current().persistent + "/Assets/" + name;
+    std::string downloaded = Folders::Current().persistent + "/Assets/" + name;
     std::error_code unreadable;
     if (std::filesystem::is_regular_file(downloaded, unreadable)) return downloaded;
     return Folders::Current().readOnly + "/AssetBundleCache/" + name;

@@ -205,11 +205,12 @@ void QelAssetLoader::ReleaseBundles(bool IsDisposing) {
 }
 
 void QelAssetLoader::RecursiveDependenceDispose(AssetBundleDependence& Depend, bool IsDisposing) {
-    for (AssetBundleDependence& child : std::views::reverse(Depend.m_Dependence)) {
-        RecursiveDependenceDispose(child, IsDisposing);
-    }
-    for (auto& slot : std::views::reverse(Depend.m_DependenceInstances)) {
-        if (slot) std::exchange(slot, nullptr)->Dispose(IsDisposing);
+    auto& children = Depend.m_Dependence;
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        RecursiveDependenceDispose(*child, IsDisposing);
+    auto& slots = Depend.m_DependenceInstances;
+    for (auto slot = slots.rbegin(); slot != slots.rend(); ++slot) {
+        if (*slot) std::exchange(*slot, nullptr)->Dispose(IsDisposing);
     }
 }
 

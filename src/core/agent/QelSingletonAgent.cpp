@@ -14,7 +14,7 @@ Ref<SceneNode> InstantiateSingleton(std::string_view TemplateName) {
         Log::Error("Templateが見つからないのでインスタンスが生成出来ません {}", TemplateName);
         return nullptr;
     }
-    const Ref<SceneNode> node = source->Instantiate();
+    Ref<SceneNode> node = source->Instantiate();
     node->SetPosition(Vector3(0.0f));
     node->SetRotation(kNoRotation);
     node->SetName(std::string(AssetNameOf(TemplateName)));

@@ -15,7 +15,7 @@ void AdditiveFlowStack::Data::RestoreRaycasters() const {
 }
 
 AdditiveFlowStack::Entry AdditiveFlowStack::Pop() {
-    const Entry top = Peek();
+    Entry top = Peek();
     if (top) m_List.pop_back();
     return top;
 }

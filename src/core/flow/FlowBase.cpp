@@ -14,7 +14,7 @@ namespace {
 constexpr float kDummyCameraDepth = -100.0f;
 
 Ref<SceneNode> CreateDummyCamera() {
-    const Ref<SceneNode> node = SceneNode::Create("DummyCamera");
+    Ref<SceneNode> node = SceneNode::Create("DummyCamera");
     const Ref<Camera> camera = node->AddComponent<Camera>();
     camera->SetDepth(kDummyCameraDepth);
     camera->SetClearMode(ClearMode::DepthOnly);

@@ -20,7 +20,7 @@ Ref<SceneNode> ObjectBinder::Get(int No) const {
 }
 
 Ref<SceneNode> ObjectBinder::GetOrReport(int No) const {
-    const Ref<SceneNode> node = Get(No);
+    Ref<SceneNode> node = Get(No);
     if (!node) Log::Error("{} オブジェクトがNullです{}/{}", TypeName(), No, m_BinderNum);
     return node;
 }

@@ -39,7 +39,7 @@ void FlowSelectorMenu::Reflect(Type<FlowSelectorMenu>& type) {
 Ref<SceneNode> FlowSelectorMenu::Load() {
     const auto source =
         AssetLibrary::Get().LoadResource<Template>("Templates/FlowSelectorMenu/FlowSelectorCanvas");
-    const Ref<SceneNode> canvas = source->Instantiate();
+    Ref<SceneNode> canvas = source->Instantiate();
     canvas->SetName("FlowSelectorCanvas");
     return canvas;
 }

@@ -92,7 +92,7 @@ KeyPtr EffectObjectMgr::Add(int LoadEffId, KeyPtr objKey) {
         Log::Warning("templateがNULL失敗! str:{}", objKey ? std::to_string(objKey->Key()) : "");
         return objKey;
     }
-    const KeyPtr key = Add(source->Root().Get(), objKey);
+    KeyPtr key = Add(source->Root().Get(), objKey);
     if (key != objKey) m_EffectObjectList[key->Key()]->LoadEffId = LoadEffId;
     return key;
 }
@@ -123,8 +123,7 @@ KeyPtr EffectObjectMgr::Add(const SceneNode* obj, KeyPtr objKey) {
 
     *free = Template{instance, effect, std::nullopt};
     instance->SetActive(false);
-    const KeyPtr key =
-        std::make_shared<EffectObjKeySetter>(static_cast<int>(free - m_EffectObjectList.begin()));
+    KeyPtr key = std::make_shared<EffectObjKeySetter>(static_cast<int>(free - m_EffectObjectList.begin()));
     SetParent(key, Node());
     return key;
 }

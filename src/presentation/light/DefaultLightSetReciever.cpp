@@ -67,7 +67,7 @@ void DefaultLightSetReciever::ChangeLight(int GroupNo, int SetNo) {
 
 void DefaultLightSetReciever::Apply() {
     if (!IsSetNoValid()) return;
-    auto& set = m_LightSetData[m_SetNo].emplace().Set;
+    auto& set = (m_LightSetData[m_SetNo] = LIGHT_SET{})->Set;
     for (int i = 0; i < LIGHT_NUM; ++i) {
         set[i].AmbientColor = Color::Black().ToVector();
         if (!m_Light[i] || !m_Transform[i]) continue;

@@ -43,8 +43,10 @@ void CharacterFaceController::OnWake() {
     const engine::Vector2Int size = m_Material->GetTexture(Material::kMainTexture)->Size();
     m_TextureWidth = static_cast<float>(size.x);
     m_TextureHeight = static_cast<float>(size.y);
-    m_FaceTileWidth = static_cast<float>(size.x / FACE_TILE_NUM_X);
-    m_FaceTileHeight = static_cast<float>(size.y / FACE_TILE_NUM_Y);
+    // Whole pixels a tile.
+    const engine::Vector2Int tile(size.x / FACE_TILE_NUM_X, size.y / FACE_TILE_NUM_Y);
+    m_FaceTileWidth = static_cast<float>(tile.x);
+    m_FaceTileHeight = static_cast<float>(tile.y);
     m_TimeList.emplace_back(m_MinMepachiDist, m_MaxMepachiDist);
     m_TimeList.emplace_back(m_MinQuickMepachiDist, m_MaxQuickMepachiDist);
     // No two characters blink in step.
@@ -74,7 +76,8 @@ void CharacterFaceController::ChangeFaceNo(int FaceNo, bool StopMepachi) {
     if (!m_Material) return;
     if (StopMepachi) SetMepachiStart(false);
     const int face = QelMath::AssertClampOhs(FaceNo, 0, FACE_TILE_NUM);
-    const auto column = static_cast<float>(face / FACE_TILE_NUM_Y);
+    const int wholeColumn = face / FACE_TILE_NUM_Y;
+    const auto column = static_cast<float>(wholeColumn);
     const auto row = static_cast<float>(face % FACE_TILE_NUM_Y);
     m_FaceOffsetUV = {m_FaceTileWidth * column / m_TextureWidth,
                       1.0f - m_FaceTileHeight * row / m_TextureHeight};

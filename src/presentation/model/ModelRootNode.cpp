@@ -273,7 +273,7 @@ Ref<SceneNode> ModelRootNode::GetNull(std::string_view NullName) {
     const auto cached = m_NullModifierCache.find(NullName);
     if (cached != m_NullModifierCache.end()) return cached->second;
 
-    const Ref<SceneNode> node = Node()->Find(NullName);
+    Ref<SceneNode> node = Node()->Find(NullName);
     if (!node) Log::Error("{}存在しないNULLが指定されました[{}]", LOG_PREFIX, NullName);
     if (!node || m_NullModifierType == NULL_MODIFIRE_TYPE::NONE) return node;
     return m_NullModifierCache[std::string(NullName)] = SceneNode::Create("MODIFIER", node);

@@ -37,8 +37,8 @@ void PostEffectPartialGlow::Reflect(Type<PostEffectPartialGlow>& type) {
 
 Ref<PostEffectPartialGlow> PostEffectPartialGlow::AttachToCamera(Camera* camera) const {
     if (!camera) return nullptr;
-    if (const auto present = camera->GetComponent<PostEffectPartialGlow>()) return present;
-    const auto glow = camera->Node()->AddComponent<PostEffectPartialGlow>();
+    if (auto present = camera->GetComponent<PostEffectPartialGlow>()) return present;
+    auto glow = camera->Node()->AddComponent<PostEffectPartialGlow>();
     glow->Init(this, camera);
     return glow;
 }

@@ -274,6 +274,7 @@ void CameraMgr::ChangeAnimClip(std::string_view _beforeClipName, std::string_vie
     // Taken first, because a new controller starts in its default states.
     Animator& animator = *m_cache_Animator;
     std::vector<AnimatorStateInfo> states;
+    states.reserve(animator.LayerCount());
     for (int layer = 0; layer < animator.LayerCount(); ++layer)
         states.push_back(animator.CurrentState(layer));
 

@@ -19,8 +19,9 @@ VideoID VideoIDTable::GetID(std::string_view path) {
 }
 
 std::optional<std::string> VideoIDTable::GetPath(VideoID vid) {
-    const auto index = static_cast<ptrdiff_t>(vid);
-    if (index < 0 || index >= std::ssize(InfoTable)) return std::nullopt;
+    // A negative number wraps to a large one.
+    const auto index = static_cast<size_t>(vid);
+    if (index >= InfoTable.size()) return std::nullopt;
     return std::string(InfoTable[index].RawPath);
 }
 

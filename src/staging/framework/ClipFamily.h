@@ -109,12 +109,13 @@ public:
     }
 
     // These two override the base's where it has them.
-
+    // NOLINTBEGIN(modernize-use-override)
     void SetName(const std::string& name) { m_Template.SetName(name); }
     std::string DisplayName() const {
         if constexpr (requires { m_Template.DisplayName(); }) return m_Template.DisplayName();
         return {};
     }
+    // NOLINTEND(modernize-use-override)
 
 private:
     B m_Template;

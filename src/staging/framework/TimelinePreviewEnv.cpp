@@ -26,7 +26,7 @@ Ref<SceneNode> FindByName(std::string_view name) {
 }
 
 Ref<SceneNode> FindOrReport(std::string_view name, std::string_view message) {
-    const Ref<SceneNode> node = FindByName(name);
+    Ref<SceneNode> node = FindByName(name);
     if (!node) Log::Error("{}{}", message, name);
     return node;
 }
@@ -40,7 +40,7 @@ Ref<engine::Light> FindLight(std::span<const char* const> names, int index, Scen
                              std::string_view message, std::string_view label) {
     if (index < 0 || index >= std::ssize(names)) return nullptr;
     const Ref<SceneNode> node = root ? root->Search(names[index]) : FindByName(names[index]);
-    const Ref<engine::Light> light = node ? node->GetComponent<engine::Light>() : nullptr;
+    Ref<engine::Light> light = node ? node->GetComponent<engine::Light>() : nullptr;
     if (!light) Log::Error("{}:{}:{}", message, label, names[index]);
     return light;
 }
@@ -106,7 +106,7 @@ Ref<SceneNode> TimelinePreviewEnv::GetCameraObject() {
 Ref<engine::Camera> TimelinePreviewEnv::GetCamera() {
     const Ref<SceneNode> node = GetCameraObject();
     if (!node) return nullptr;
-    const Ref<engine::Camera> camera = node->GetComponent<engine::Camera>();
+    Ref<engine::Camera> camera = node->GetComponent<engine::Camera>();
     if (!camera) Log::Error("{}{}", kNoCamera, s_PreviewCameraName);
     return camera;
 }
@@ -144,7 +144,7 @@ Ref<SceneNode> TimelinePreviewEnv::GetPreviewActorSrc(ActorType actorType, bool 
     if (!name) return nullptr;
 
     const Ref<SceneNode> node = FindByName(name);
-    const Ref<SceneNode> source = ActorBelow(node, actorType);
+    Ref<SceneNode> source = ActorBelow(node, actorType);
     if (!source && dispWarning) {
         NoteActor(node ? "アクター階層の下にオブジェクトがありません。" : "アクター階層がありません。", name,
                   actorType);
@@ -159,13 +159,13 @@ Ref<SceneNode> TimelinePreviewEnv::GetPreviewActor(ActorType actorType, bool dis
 
     const std::string holderName = std::string(name) + PreviewObjectSuffix;
     Ref<SceneNode> holder = root->Search(holderName);
-    if (const Ref<SceneNode> copy = ActorBelow(holder, actorType)) return copy;
+    if (Ref<SceneNode> copy = ActorBelow(holder, actorType)) return copy;
 
     const Ref<SceneNode> source = GetPreviewActorSrc(actorType, dispWarning);
     if (!source) return nullptr;
     if (!holder) holder = SceneNode::Create(holderName);
     holder->SetParent(root);
-    const Ref<SceneNode> copy = source->Clone(holder);
+    Ref<SceneNode> copy = source->Clone(holder);
     source->SetActive(false);
     copy->SetName(source->Name() + PreviewObjectSuffix);
     return copy;

@@ -35,11 +35,11 @@ void TimelineRegistry::AttachCamera(const std::string& name) {
 }
 
 void TimelineRegistry::DetachParent(const std::string& name) {
-    if (const Ref<SceneNode> holder = Holder(name)) holder->SetParent(m_BaseParentObject);
+    if (Ref<SceneNode> holder = Holder(name)) holder->SetParent(m_BaseParentObject);
 }
 
 Ref<SceneNode> TimelineRegistry::CreateHolder(const std::string& name) const {
-    const Ref<SceneNode> holder = SceneNode::Create(name);
+    Ref<SceneNode> holder = SceneNode::Create(name);
     if (m_BaseParentObject) holder->SetParent(m_BaseParentObject);
     return holder;
 }
@@ -47,7 +47,7 @@ Ref<SceneNode> TimelineRegistry::CreateHolder(const std::string& name) const {
 Ref<SceneNode> TimelineRegistry::FindBelowHolder(const std::string& name, const std::string& nodeName) const {
     const Ref<SceneNode> holder = Holder(name);
     if (!holder) return nullptr;
-    const Ref<SceneNode> node = holder->Search(nodeName);
+    Ref<SceneNode> node = holder->Search(nodeName);
     if (!node) engine::Log::Error("モデル「{}」に指定ノード「{}」はありません", name, nodeName);
     return node;
 }

@@ -48,6 +48,8 @@
     ROW(GameViewMaskNoRes,          GAME_VIEW_MASK,    LayerCamera,    MaskCanvas)
 // clang-format on
 
+// The kinds are class names, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DECLARE_UI_SET(Set, Depth, CameraKind, CanvasKind)  \
     class Camera_##Set final : public CameraKind {          \
     public:                                                 \
@@ -55,6 +57,7 @@
     };                                                      \
     class Canvas_##Set final : public CanvasKind {};        \
     class UISet_##Set final : public QelEngineBase::QelUISetHelper {};
+// NOLINTEND(bugprone-macro-parentheses)
 FOR_EACH_UI_SET(DECLARE_UI_SET)
 #undef DECLARE_UI_SET
 

@@ -23,7 +23,7 @@ void EnableAll(const Base2D::Refs<T>& graphics, bool enabled) {
 
 template <class T>
 Ref<T> FindImage(const Base2D& widget, const Base2D::Refs<T>& images, std::string_view name) {
-    const Ref<T> image = FirstNamed(images, name);
+    Ref<T> image = FirstNamed(images, name);
     if (!image) Log::Error("Imageが見つかりませんでした。 Image :{0}  ({1}) ", name, widget.TypeName());
     return image;
 }
@@ -31,7 +31,7 @@ Ref<T> FindImage(const Base2D& widget, const Base2D::Refs<T>& images, std::strin
 template <class T>
 Ref<T> FindLabel(const Base2D& widget, const Base2D::Refs<T>& labels, std::string_view kind,
                  std::string_view name) {
-    const Ref<T> label = FirstNamed(labels, name);
+    Ref<T> label = FirstNamed(labels, name);
     if (!label) Log::Error("{0}が見つかりませんでした。 {0}:{1} ({2})", kind, name, widget.TypeName());
     return label;
 }
@@ -240,8 +240,8 @@ const Base2D::PARAM_UI& Base2D::LookupParamUI(std::string_view name) {
     PARAM_UI named{AllNamed(m_cache_childImages, name), AllNamed(m_cache_childRawImages, name),
                    AllNamed(m_cache_Text, name), AllNamed(m_cache_RichText, name),
                    AllNamed(m_cache_Buttons, name)};
-    std::ranges::stable_partition(named.ObjectRichTexts,
-                                  [](const Ref<RichTextLabel>& label) { return !label.As<RubyLabel>(); });
+    std::stable_partition(named.ObjectRichTexts.begin(), named.ObjectRichTexts.end(),
+                          [](const Ref<RichTextLabel>& label) { return !label.As<RubyLabel>(); });
     return m_ParamUI.emplace(name, std::move(named)).first->second;
 }
 

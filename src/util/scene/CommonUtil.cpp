@@ -21,7 +21,7 @@ Ref<Animator> FindAnimator(SceneNode* obj) {
 
 /// The animator, made ready to play.
 Ref<Animator> Prepare(SceneNode* obj, float speed, const Action& action) {
-    const Ref<Animator> animator = FindAnimator(obj);
+    Ref<Animator> animator = FindAnimator(obj);
     if (!animator) return nullptr;
     obj->SetActive(true);
     if (action) action();

@@ -73,6 +73,7 @@ bool RunWithDiskFault(DiskFault fault, int operation, const std::function<void()
 
 }  // namespace test
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a type cannot stand in parentheses.
 #define REAL(function) reinterpret_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function))
 
 using test::IsFile;

@@ -31,7 +31,7 @@ std::shared_ptr<Template> FrameworkTest::LoadTemplate(std::string_view path) {
     const bool isBundled = QelPackageLoader::I()->IsExists(ASSET_PATH(path, false));
     const auto handle = QelPackageLoader::I()->LoadTemplateAsync(ASSET_PATH(path, !isBundled));
     WaitFor(*handle);
-    const std::shared_ptr<Template> loaded = handle->GetSubstance();
+    std::shared_ptr<Template> loaded = handle->GetSubstance();
     handle->Dispose();
     if (!loaded) throw std::runtime_error(std::string(path) + " does not load");
     return loaded;

@@ -48,7 +48,7 @@ void Draw(cairo_t* canvas, const Picture& picture, const RsvgRectangle& area) {
 }
 
 Surface OnWhite(const Picture& picture, int width, int height) {
-    const Surface image = NewImage(width, height);
+    Surface image = NewImage(width, height);
     const Canvas canvas(cairo_create(image.get()), cairo_destroy);
     cairo_set_source_rgb(canvas.get(), 1, 1, 1);
     cairo_paint(canvas.get());
@@ -59,7 +59,7 @@ Surface OnWhite(const Picture& picture, int width, int height) {
 
 Bytes Jpeg(const Picture& picture, int width, int height) {
     constexpr int kQuality = 90;
-    const Surface image = OnWhite(picture, width, height);
+    Surface image = OnWhite(picture, width, height);
     const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image.get()));
     std::vector<uint8_t> rgb;
     for (const uint32_t pixel : std::span(pixels, width * height)) {
@@ -76,7 +76,7 @@ Bytes Jpeg(const Picture& picture, int width, int height) {
 Surface PrintImage(const Picture& picture) {
     auto* jpeg = new Bytes(tools::Cached({"card at 300 dpi", picture.markup},
                                          [&] { return Jpeg(picture, kPrintWidth, kPrintHeight); }));
-    const Surface image = NewImage(kPrintWidth, kPrintHeight);
+    Surface image = NewImage(kPrintWidth, kPrintHeight);
     cairo_surface_set_mime_data(
         image.get(), CAIRO_MIME_TYPE_JPEG, reinterpret_cast<const unsigned char*>(jpeg->data()), jpeg->size(),
         [](void* owned) { delete static_cast<Bytes*>(owned); }, jpeg);

@@ -52,7 +52,7 @@ children: [{name: Key, rotation: [32, 140, 0], Light: {type: Directional, color:
         studio.Aim(middle - view * kForward * distance, middle, kFieldOfView);
         return studio.ShootCutOut();
     };
-    const Bitmap picture = shoot();
+    Bitmap picture = shoot();
     if (!wholeFigure) return picture;
 
     // Crests and weapons differ so much in size that the first picture only serves to frame the second.

@@ -131,9 +131,11 @@ void Actor::Pose(const std::string& motion, float seconds) {
 
 void Actor::SetFace(Face face) {
     const int number = static_cast<int>(face);
+    const int column = number / 4;
     for (const auto& [material, original] : m_Materials) {
         if (!original->Name().ends_with("MAT_FACE")) continue;
-        material->SetTextureOffset(Material::kMainTexture, {0.5f * (number / 4), -0.25f * (number % 4)});
+        material->SetTextureOffset(Material::kMainTexture, {0.5f * static_cast<float>(column),
+                                                            -0.25f * static_cast<float>(number % 4)});
     }
 }
 

@@ -49,9 +49,9 @@ public:
 protected:
     /// The group's own node stands in for a node that it lacks.
     Ref<SceneNode> FindParent(const ClipInstance& instance) const {
-        const Ref<SceneNode> owner = TimelineUtil::GetTimelineGroupOwnerSceneNode(instance, m_ParentName);
+        Ref<SceneNode> owner = TimelineUtil::GetTimelineGroupOwnerSceneNode(instance, m_ParentName);
         if (!owner || m_ParentNodeName.empty()) return owner;
-        if (const Ref<SceneNode> node = owner->Search(m_ParentNodeName)) return node;
+        if (Ref<SceneNode> node = owner->Search(m_ParentNodeName)) return node;
         engine::Log::Error("アタッチ先ノード[{}]がありません。{}({})/アタッチ先:[{}]({})", m_ParentNodeName,
                            m_Name, ObjectName(), m_ParentName, owner->Name());
         return owner;

@@ -33,8 +33,7 @@ protected:
     Ref<SceneNode> FindTarget(const ClipInstance& instance, const std::string& nodeName = {},
                               Report report = TimelinePreviewEnv::LogErrorOnPlaying) const {
         const Ref<SceneNode> owner = GetTimelineGroupOwnerSceneNode(instance, m_Name);
-        const Ref<SceneNode> node =
-            nodeName.empty() ? owner : ::SceneNodeExtensions::FindNode(owner, nodeName);
+        Ref<SceneNode> node = nodeName.empty() ? owner : ::SceneNodeExtensions::FindNode(owner, nodeName);
         if (node) return node;
 
         const std::string self = engine::ShortNameOf(typeid(*this));

@@ -46,7 +46,7 @@ public:
 
 protected:
     Ref<SceneNode> Register(TimelineObject& registry, SceneNode* object, bool isActor) const {
-        const Ref<SceneNode> model = registry.SetObject(m_Name, object, isActor);
+        Ref<SceneNode> model = registry.SetObject(m_Name, object, isActor);
         registry.SetWorldPos(m_Name, m_Position);
         registry.SetWorldRot(m_Name, m_Rotation);
         return model;

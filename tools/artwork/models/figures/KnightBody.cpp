@@ -5,7 +5,6 @@ namespace models {
 namespace {
 
 using engine::kForward;
-using engine::kRight;
 using engine::kUp;
 
 const Paint kWhite = Paint::Hex(0xFFFFFF);

@@ -126,6 +126,7 @@ Mesh Sheet(const Mesh& front, float thickness, const Paint& back) {
 
 Mesh Loft(const std::vector<Section>& sections, int sides, float arc) {
     std::vector<Paint> paints;
+    paints.reserve(sections.size());
     for (const Section& section : sections) paints.push_back(section.paint ? *section.paint : paints.back());
     const auto point = [&](float row, float column) {
         const Section& section = sections[IndexAt(row, sections.size())];
