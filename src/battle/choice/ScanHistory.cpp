@@ -28,7 +28,8 @@ void ScanHistory::Save(const List& list) {
 }
 
 void ScanHistory::Sort(List& list) {
-    std::ranges::stable_partition(list, &ST_SCAN_HISTORY::isFavorite);
+    std::stable_partition(list.begin(), list.end(),
+                          [](const ST_SCAN_HISTORY& entry) { return entry.isFavorite; });
     for (int idx = 0; ST_SCAN_HISTORY & entry : list) entry.idx = idx++;
 }
 
