@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 constexpr const char* kScene = R"(
 - {name: Events, EventSystem: {}}
@@ -124,6 +125,28 @@ TEST_F(WalkTest, RandomPlayFailsOnAnExceptionOrAScreenThatCannotBeLeft) {
     // Whatever is touched, nothing leads elsewhere.
     close->SetActive(true);
     EXPECT_THAT(Play("monkey 11"), HasSubstr("for 600 s of random play the scenes stayed WalkedScene"));
+}
+
+TEST_F(WalkTest, KeepsTheFramesUnderACoverApart) {
+    int asked = 0;
+    m_Walk.WatchCover([&] { return asked++ % 2 == 0; });
+    EXPECT_EQ(Play("wait 1\nwait 1"), "");
+
+    m_Walk.WriteSummary();
+    const auto summary = nlohmann::json::parse(*engine::ReadFile(m_DataFolder / "summary.json"));
+    EXPECT_EQ(summary["covered_frames"], 30);
+    EXPECT_LE(summary["uncovered_frame_ms"]["max"], summary["frame_ms"]["max"]);
+    const auto& slowest = summary["slowest_uncovered_frames"];
+    ASSERT_EQ(slowest.size(), 10u);
+    for (size_t i = 0; i < slowest.size(); ++i) {
+        EXPECT_EQ(slowest[i]["frame"].get<int>() % 2, 0) << "frame " << slowest[i]["frame"] << " was covered";
+        EXPECT_EQ(slowest[i]["scene"], "WalkedScene");
+        EXPECT_THAT(slowest[i]["line"].get<std::string>(), MatchesRegex(".*test.walk:[12]"));
+        if (i > 0) {
+            EXPECT_GE(slowest[i - 1]["ms"], slowest[i]["ms"]);
+        }
+    }
+    EXPECT_EQ(slowest[0]["ms"], summary["uncovered_frame_ms"]["max"]);
 }
 
 }  // namespace

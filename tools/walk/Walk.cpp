@@ -40,10 +40,17 @@ void Collect(const Ref<SceneNode>& node, std::string& path, std::string_view end
     path.resize(parentSize);
 }
 
+constexpr size_t kSlowestListed = 10;
+
+/// Milliseconds to a microsecond.
+double Rounded(double milliseconds) {
+    return std::round(milliseconds * 1000) / 1000;
+}
+
 Json Percentiles(std::vector<double> values) {
     std::ranges::sort(values);
     const auto at = [&](size_t percent) {
-        return values.empty() ? 0.0 : std::round(values[(values.size() * percent - 1) / 100] * 1000) / 1000;
+        return values.empty() ? 0.0 : Rounded(values[(values.size() * percent - 1) / 100]);
     };
     return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
 }
@@ -74,6 +81,7 @@ void Walk::Play(const std::vector<ScriptLine>& script) {
     for (const ScriptLine& line : script) CommandFor(line);
     for (const ScriptLine& line : script) {
         Log::Info("walk: {} {}", line.command, line.Joined(0));
+        m_Where = line.where;
         try {
             CommandFor(line).run(*this, line);
         } catch (const std::exception& error) {
@@ -93,13 +101,16 @@ void Walk::Frame() {
     const Clock::time_point start = Clock::now();
     engine.Step();
     if (engine::Screen::IsDrawing()) engine::Screen::Finish();
-    m_FrameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 
     double logic = 0.0;
     for (int stage = 0; stage < static_cast<int>(FrameStage::Drawing); ++stage) {
         logic += engine.StageSeconds(static_cast<FrameStage>(stage));
     }
-    m_LogicMilliseconds.push_back(logic * 1000);
+    const std::vector<Ref<engine::Scene>> scenes = engine::SceneManager::Get().Scenes();
+    m_Frames.push_back(
+        {milliseconds, logic * 1000, m_Covered, scenes.empty() ? "" : scenes.back()->Name(), m_Where});
+    m_Covered = m_IsCovered && m_IsCovered();
 }
 
 void Walk::Frames(int count) {
@@ -111,9 +122,9 @@ void Walk::Wait(float seconds) {
 }
 
 void Walk::WaitUntilNo(const std::function<std::string()>& problem) {
-    const size_t lastFrame = m_FrameMilliseconds.size() + std::max(FramesIn(m_Timeout), 0);
+    const size_t lastFrame = m_Frames.size() + std::max(FramesIn(m_Timeout), 0);
     for (std::string text; !(text = problem()).empty(); Frame()) {
-        if (m_FrameMilliseconds.size() >= lastFrame) {
+        if (m_Frames.size() >= lastFrame) {
             throw std::runtime_error(fmt::format("after {} s, {}", m_Timeout, text));
         }
     }
@@ -165,12 +176,38 @@ void Walk::WriteSummary() const {
     getrusage(RUSAGE_SELF, &usage);
     Json memory = Json::object();
     for (const auto& [name, megabytes] : m_Memory) memory[name] = megabytes;
+    std::vector<double> frames, logic, uncovered;
+    std::vector<size_t> slowest;
+    for (size_t i = 0; i < m_Frames.size(); ++i) {
+        frames.push_back(m_Frames[i].milliseconds);
+        logic.push_back(m_Frames[i].logicMilliseconds);
+        if (m_Frames[i].covered) continue;
+        uncovered.push_back(m_Frames[i].milliseconds);
+        slowest.push_back(i);
+    }
+    const auto slower = [&](size_t a, size_t b) {
+        return m_Frames[a].milliseconds > m_Frames[b].milliseconds;
+    };
+    const size_t listed = std::min(slowest.size(), kSlowestListed);
+    std::ranges::partial_sort(slowest, slowest.begin() + static_cast<ptrdiff_t>(listed), slower);
+    Json slowestFrames = Json::array();
+    for (size_t i = 0; i < listed; ++i) {
+        const FrameRecord& frame = m_Frames[slowest[i]];
+        slowestFrames.push_back({{"frame", slowest[i]},
+                                 {"ms", Rounded(frame.milliseconds)},
+                                 {"scene", frame.scene},
+                                 {"line", frame.where}});
+    }
+
     const std::lock_guard lock(m_Mutex);
-    const Json summary{{"frames", m_FrameMilliseconds.size()},
+    const Json summary{{"frames", m_Frames.size()},
                        {"scenes", m_Scenes},
                        {"errors", m_Errors},
-                       {"frame_ms", Percentiles(m_FrameMilliseconds)},
-                       {"logic_ms", Percentiles(m_LogicMilliseconds)},
+                       {"frame_ms", Percentiles(frames)},
+                       {"logic_ms", Percentiles(logic)},
+                       {"covered_frames", m_Frames.size() - uncovered.size()},
+                       {"uncovered_frame_ms", Percentiles(uncovered)},
+                       {"slowest_uncovered_frames", slowestFrames},
                        {"peak_rss_mb", usage.ru_maxrss / 1024},
                        {"memory_mb", memory}};
     engine::WriteFile(m_Folder / "summary.json",

@@ -18,6 +18,9 @@ public:
 
     /// Call it once the engine exists, before the first scene.
     void WatchScenes();
+    /// Asked after each frame whether its picture hides the game, as a fade does. The summary keeps the
+    /// frames made while such a picture is shown apart.
+    void WatchCover(std::function<bool()> isCovered) { m_IsCovered = std::move(isCovered); }
     /// Throws at the first line that fails, giving file and line.
     void Play(const std::vector<ScriptLine>& script);
     /// The error lines that no command has taken.
@@ -46,6 +49,14 @@ public:
     void Shoot(const std::string& name) const;
 
 private:
+    struct FrameRecord {
+        double milliseconds;
+        double logicMilliseconds;
+        bool covered;
+        std::string scene;  ///< The newest of the loaded scenes.
+        std::string where;  ///< The script line that was playing.
+    };
+
     void Frame();
 
     std::filesystem::path m_Folder;
@@ -57,9 +68,11 @@ private:
     std::vector<std::string> m_Errors;
     std::vector<std::string> m_UnexpectedErrors;
 
+    std::function<bool()> m_IsCovered;
+    bool m_Covered = false;  ///< Whether the last frame's picture is a cover.
+    std::string m_Where;
     std::vector<std::string> m_Scenes;
-    std::vector<double> m_FrameMilliseconds;
-    std::vector<double> m_LogicMilliseconds;
+    std::vector<FrameRecord> m_Frames;
     std::vector<std::pair<std::string, double>> m_Memory;  ///< Megabytes.
 };
 

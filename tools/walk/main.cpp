@@ -1,9 +1,11 @@
 #include <sstream>
 
+#include "app/Application.h"
 #include "engine/base/Settings.h"
 #include "engine/device/CameraDeck.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Window.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "launcher/CommandLine.h"
 #include "launcher/Launch.h"
@@ -50,7 +52,10 @@ bool Play(tools::Walk& walk, const std::vector<tools::ScriptLine>& script, const
     engine::Platform::ReplaceBrowser([](const std::string& address) { Log::Info("Browser: {}", address); });
     if (options.launch.camera.empty()) engine::CameraDeck::Get().Show({});
     engine::Screen::SetDrawing(!options.noDraw);
+    // As the application does once its window is open, so that frame times are the same.
+    if (!options.noDraw) engine::RenderPipeline::Get().WarmUp();
     walk.WatchScenes();
+    walk.WatchCover(IsScreenCovered);
     try {
         launch.Start();
         walk.Play(script);

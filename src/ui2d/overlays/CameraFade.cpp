@@ -80,6 +80,11 @@ void CameraFade::CulcAlpha() {
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(m_LerpAlpha.Value());
 }
 
+bool CameraFade::CoversScreen() const {
+    return m_Image && m_Image->IsActiveAndEnabled() && m_Image->GetTexture() &&
+           m_Image->GetColor().a >= 1.0f && m_CanvasGroup && m_CanvasGroup->Alpha() >= 1.0f;
+}
+
 void CameraFade::Job_Out() {
     CulcAlpha();
     if (m_LerpAlpha.IsActive()) return;

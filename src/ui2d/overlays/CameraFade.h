@@ -23,6 +23,8 @@ public:
     void FadeStart(float timer);
     /// One step of the fade.
     void CulcAlpha();
+    /// A picture is shown at full strength.
+    bool CoversScreen() const;
 
     /// The middle 16:9 of a picture, in texture coordinates.
     static engine::Rect CropOf(engine::Vector2Int size);

@@ -49,6 +49,11 @@ void CockpitFade::CulcAlpha() {
     m_CanvasGroup->SetAlpha(m_LerpAlpha.Value());
 }
 
+bool CockpitFade::CoversScreen() const {
+    return m_Image && m_Image->IsActiveAndEnabled() && m_Image->GetColor().a >= 1.0f && m_CanvasGroup &&
+           m_CanvasGroup->Alpha() >= 1.0f;
+}
+
 void CockpitFade::PickPicture() {
     if (!m_Image || m_List.empty()) return;
     const int lot = engine::Random::Shared().Range(0, static_cast<int>(m_List.size()));

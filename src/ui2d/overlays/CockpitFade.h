@@ -25,6 +25,8 @@ public:
     void SetPrio(FadeMgr::PRIO prio);
     /// One step of the fade.
     void CulcAlpha();
+    /// Shown at full strength.
+    bool CoversScreen() const;
 
 private:
     void InOriginal() override { ChangeJob(m_Job_In); }

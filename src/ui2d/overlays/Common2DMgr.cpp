@@ -31,6 +31,11 @@ void Common2DMgr::StopVoice() {
     if (m_PLOX_VOICE_0002) m_PLOX_VOICE_0002->Stop();
 }
 
+bool Common2DMgr::CoversScreen() const {
+    const auto covers = [](const auto& cover) { return cover && cover->CoversScreen(); };
+    return covers(m_CockpitFade) || covers(m_CockpitLoading_01) || covers(m_CameraFade);
+}
+
 void Common2DMgr::PlayTapReaction(float touchPos_x, float touchPos_y) {
     for (TapReaction_002D* reaction : m_TapReaction2DList) {
         if (!reaction || reaction->IsProd()) continue;

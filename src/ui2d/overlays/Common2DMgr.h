@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::AudioSource> PLOX_VOICE_0001() const { return m_PLOX_VOICE_0001; }
     engine::Ref<engine::AudioSource> PLOX_VOICE_0002() const { return m_PLOX_VOICE_0002; }
     void StopVoice();
+    /// One of the fades or the held picture hides the whole screen.
+    bool CoversScreen() const;
 
     /// In canvas units from the middle of the screen. Nothing happens while all ripples are in use.
     void PlayTapReaction(float touchPos_x, float touchPos_y);
