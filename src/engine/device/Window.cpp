@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "engine/base/Log.h"
 #include "engine/device/GlContext.h"
 #include "engine/render/Device.h"
 #include "engine/render/RenderPipeline.h"
@@ -41,9 +44,28 @@ void FitScreen() {
     Screen::SetSize(Letterbox().Size());
 }
 
+/// Real seconds since the kernel started this process, to a clock tick, or none where that is unknown.
+std::optional<double> SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    // The second field, the program's name in parentheses, may hold spaces.
+    if (!std::getline(stat, field, ')')) return std::nullopt;
+    constexpr int kStartTimeField = 22;
+    for (int i = 2; i < kStartTimeField && stat >> field;) ++i;
+    timespec now{};
+    if (!stat || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
 void Present() {
     Device::Get().Present(RenderPipeline::Get().ScreenTarget(), Letterbox(), DrawableSize());
     SDL_GL_SwapWindow(g_Window);
+    static bool shown = false;
+    if (std::exchange(shown, true)) return;
+    if (const std::optional<double> seconds = SecondsSinceProcessStart()) {
+        Log::Info("The first frame is shown {:.0f} ms after the start", *seconds * 1000);
+    }
 }
 
 DisplayMode ToMode(const SDL_DisplayMode& mode) {
