@@ -161,8 +161,12 @@ void RenderPipeline::WarmUp() {
     Clear(scratch, Color::Black());
     PostProcessor::WarmUp(scratch);
 
+    // Making mipmaps is drawing too, level by level, and about 70 ms the first time for each such state.
     const Texture odd(3, 3), even(4, 4);
-    const Texture* const textures[] = {nullptr, &odd, &even};
+    Texture oddMipmapped(3, 3), halfEvenMipmapped(6, 4);
+    oddMipmapped.SetFilter(TextureFilter::Mipmaps);
+    halfEvenMipmapped.SetFilter(TextureFilter::Mipmaps);
+    const Texture* const textures[] = {nullptr, &odd, &even, &oddMipmapped, &halfEvenMipmapped};
     Batch batch(scratch.Size());
     for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
         batch.SetBlend(blend);

@@ -33,8 +33,8 @@ public:
     /// What was last drawn for the screen.
     RenderTexture& ScreenTarget();
 
-    /// Has GL compile what may be needed all of a sudden: flat drawing, particles and post effects. A scene's
-    /// own materials are compiled in its first frame, which is drawn also while a fade covers it.
+    /// Has GL compile what may be needed all of a sudden: flat drawing, mipmaps, particles and post effects.
+    /// A scene's own materials are compiled in its first frame, which is drawn also while a fade covers it.
     void WarmUp();
 
 private:
