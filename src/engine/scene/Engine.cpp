@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetLibrary.h"
@@ -19,6 +20,9 @@ namespace engine {
 namespace {
 
 constexpr int kMappedBufferBytes = 256 * 1024;  ///< Allocations from this size on are mapped on their own.
+/// Free memory that the heap may keep at its end. Giving back less makes frames slower, with the renderer's
+/// threads waiting on the system as the heap shrinks and grows again.
+constexpr int kKeptFreeBytes = 1024 * 1024;
 
 void RegisterSceneTypes() {
     RegisterTypes<SceneNode, RectTransform>();
@@ -35,8 +39,9 @@ Engine::Engine() {
     s_Current = this;
     // Pictures, meshes and sounds pass through buffers of megabytes. By default the allocator keeps such a
     // buffer in the heap once one has been freed, and the heap grows from battle to battle; mapped, each goes
-    // back to the system as it is freed.
+    // back to the system as it is freed. What smaller allocations leave free goes back at scene changes.
     mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     FrameClock::Reset();
     RegisterSceneTypes();
 
@@ -85,6 +90,7 @@ void Engine::Step() {
     }
     m_StageSeconds = seconds;
     World::Get().FreeBuried();
+    if (std::exchange(m_ReturnFreedMemory, false)) malloc_trim(0);
 }
 
 void Engine::WaitUntil(std::chrono::steady_clock::time_point due) {

@@ -81,6 +81,9 @@ public:
     /// For the loop's owner between two frames: sleeps until `due`, which keeps the target frame rate.
     void WaitUntil(std::chrono::steady_clock::time_point due);
 
+    /// Memory freed by the end of this frame goes back to the system then. For scene changes, under a cover.
+    void ReturnFreedMemory() { m_ReturnFreedMemory = true; }
+
     /// Tells the enabled components that the window lost or regained the focus.
     void NotifyFocus(bool focused);
 
@@ -110,6 +113,7 @@ private:
     std::function<bool()> m_QuitHandler;
     std::optional<int> m_ExitCode;
     bool m_Ending = false;
+    bool m_ReturnFreedMemory = false;
 };
 
 }  // namespace engine

@@ -154,6 +154,7 @@ void SceneManager::Remove(Scene& scene) {
     const auto place = std::ranges::find(m_Scenes, &scene, &std::unique_ptr<Scene>::get);
     World::Get().Bury(std::move(*place));
     m_Scenes.erase(place);
+    Engine::Get().ReturnFreedMemory();
 }
 
 void SceneManager::DestroyAllNodes() {
