@@ -1,6 +1,7 @@
 #include "engine/render/CameraFrame.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/render/Active.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
@@ -57,6 +58,7 @@ void CameraFrame::Draw(const std::vector<std::shared_ptr<RenderFeature>>& featur
     // A picture that the game reads is needed although nobody sees it.
     const bool isRead =
         std::ranges::any_of(features, [](auto& f) { return f->IsActive() && f->NeedsFrame(); });
+    m_Covered = hidden;
     hidden = hidden && !isRead && !SeesRenderers();
     const std::vector<std::string> forward{std::string(ShaderPass::kForward)};
 
@@ -185,14 +187,32 @@ void CameraFrame::DrawItem(const Item& item, const std::vector<std::string>& tag
         if (!lighting) lighting.emplace(*item.visible->renderer, item.visible->bounds);
 
         const Program& program = DrawPass(item, i, *lighting, lighting->Defines());
-        if (!std::exchange(program.wasDrawn, true)) {
-            // A point light may come on in the middle of an action, which is no time to compile for it.
-            Device::Get().SetScissor(Rect{});
-            DrawPass(item, i, *lighting, lighting->Defines() + Lighting::kPointLightsDefine);
-            Device::Get().SetScissor(std::nullopt);
-        }
+        // A variant drawn in play only draws its own variants while they cannot hold up what is seen.
+        const bool wasCompiled = std::exchange(program.isCompiled, true);
+        if (!std::exchange(program.wasDrawn, true) && (!wasCompiled || m_Covered))
+            DrawVariants(item, i, *lighting);
         m_DrewSolids = m_DrewSolids || item.material->RenderQueue() <= kOpaqueQueues.highest;
     }
+}
+
+void CameraFrame::DrawVariants(const Item& item, int pass, const Lighting& lighting) {
+    // A point light may come on in the middle of an action, and the words that the shader names as switched
+    // may come or go, which is no time to compile for them. Nothing of these drawings reaches the picture.
+    std::vector<std::string> variants{""};
+    for (const std::string& words : item.material->GetShader()->Switched()) {
+        std::string& turned = variants.emplace_back();
+        for (const std::string_view word : Split(words, ' ')) {
+            if (!word.empty()) turned += fmt::format("~{} ", word);
+        }
+    }
+    Device::Get().SetScissor(Rect{});
+    for (const std::string& words : variants) {
+        for (const char* lights : {"", Lighting::kPointLightsDefine}) {
+            if (words.empty() && !*lights) continue;
+            DrawPass(item, pass, lighting, lighting.Defines() + lights + words).isCompiled = true;
+        }
+    }
+    Device::Get().SetScissor(std::nullopt);
 }
 
 const Program& CameraFrame::DrawPass(const Item& item, int pass, const Lighting& lighting,

@@ -52,6 +52,7 @@ private:
     void RunImageEffects();
     std::vector<Item> Select(const DrawSettings& settings) const;
     void DrawItem(const Item& item, const std::vector<std::string>& tags);
+    void DrawVariants(const Item& item, int pass, const Lighting& lighting);
     const Program& DrawPass(const Item& item, int pass, const Lighting& lighting, std::string defines);
     void SetViewUniforms(const Program& program) const;
 
@@ -60,6 +61,7 @@ private:
     PlaceInStack m_Place;
     bool m_HasDepth = false;
     bool m_DrewSolids = false;
+    bool m_Covered = false;  ///< Nobody sees the picture.
     Matrix4 m_ToClip;
     PostProcessor m_Post;
     std::vector<Visible> m_Visible;

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
+
 #include "engine/base/Clocks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -289,12 +291,22 @@ Program& Device::ProgramOf(const Shader& shader, int passIndex, const std::strin
         std::string(kSharedPrelude) + Declarations(shader.m_Properties) + shader.m_Common;
     const std::string vertex = pass.vertex.empty() ? std::string(kFlatVertex) : pass.vertex;
 
-    // A word that the code never tests must not make another variant.
+    // A word that the code never tests must not make another variant, nor must the order of the words.
     std::string head = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
     const std::string code = shared + vertex + pass.fragment;
+    std::set<std::string_view> words;
+    std::vector<std::string_view> toggled;
     for (const std::string_view word : Split(defines, ' ')) {
-        if (!word.empty() && code.find(word) != code.npos) head += fmt::format("#define {}\n", word);
+        if (word.starts_with('~')) {
+            toggled.push_back(word.substr(1));
+        } else if (!word.empty() && code.find(word) != code.npos) {
+            words.insert(word);
+        }
     }
+    for (const std::string_view word : toggled) {
+        if (!words.erase(word) && code.find(word) != code.npos) words.insert(word);
+    }
+    for (const std::string_view word : words) head += fmt::format("#define {}\n", word);
 
     const auto [entry, isNew] = m_Programs.try_emplace(head + code);
     if (isNew) {

@@ -24,6 +24,7 @@ struct Program {
     std::map<std::string, Uniform, std::less<>> uniforms;
     std::string errors;
     mutable bool wasDrawn = false;
+    mutable bool isCompiled = false;  ///< Drawn, or drawn as a variant of another program.
 };
 
 /// All that the renderer asks of GL. Only the renderer uses it; the first Get makes the context.
@@ -31,7 +32,9 @@ class Device {
 public:
     /// What a draw adds to its material.
     struct Options {
-        std::string defines;            ///< Words for the preprocessor, each followed by a space.
+        /// Words for the preprocessor, each followed by a space. "~WORD" turns WORD round: it is left out
+        /// where the material's keywords or textures would define it, and defined where they would not.
+        std::string defines;
         const Texture* main = nullptr;  ///< In place of "_MainTex".
         bool unfiltered = false;        ///< Reads `main` without filtering, which is much cheaper.
         std::optional<BlendMode> blend;
@@ -52,6 +55,8 @@ public:
 
     /// Prepares the next draws: program, state, and the values of all uniforms that start with "_".
     const Program& Use(const Material& material, int pass, const Options& options);
+    /// Programs compiled so far, with the variants compiled ahead of their use.
+    size_t ProgramCount() const { return m_Programs.size(); }
     void SetGlobalTexture(std::string_view name, const Texture* texture);
     /// The texture whose depth shaders read as `uDepth`. It must not be the target with depth meanwhile.
     void SetDepthSource(const RenderTexture* source) { m_DepthSource = source; }

@@ -1,8 +1,11 @@
 #include "engine/render/RenderPipeline.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/render/Active.h"
+#include "engine/render/Blit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFrame.h"
 #include "engine/render/Device.h"
@@ -160,6 +163,19 @@ void RenderPipeline::WarmUp() {
     RenderTexture scratch(12, 12, 24);
     Clear(scratch, Color::Black());
     PostProcessor::WarmUp(scratch);
+
+    // Screen effects are first drawn in the middle of an action, over an unfiltered copy of the picture.
+    AssetLibrary& library = AssetLibrary::Get();
+    const std::shared_ptr<RenderTexture> picture = RenderTexture::Temporary(scratch.Size());
+    picture->SetFilter(TextureFilter::Point);
+    for (const std::string& path : library.ResourcePaths(".shader")) {
+        const std::shared_ptr<Shader> shader = library.Load<Shader>(path);
+        if (!shader || std::ranges::any_of(shader->Passes(), [](auto& pass) { return !pass.vertex.empty(); }))
+            continue;
+        const Material material(shader);
+        for (int pass = 0; pass < std::ssize(shader->Passes()); ++pass)
+            Blit(*picture, *picture, material, pass);
+    }
 
     // Making mipmaps is drawing too, level by level, and about 70 ms the first time for each such state.
     const Texture odd(3, 3), even(4, 4);

@@ -74,12 +74,13 @@ std::shared_ptr<Shader> Shader::FromYaml(std::string_view yaml) {
 }
 
 void Shader::ReadData(const Data& data, LoadContext& context) {
-    data.AllowOnly({"name", "include", "queue", "properties", "common", "passes"});
+    data.AllowOnly({"name", "include", "queue", "properties", "common", "switched", "passes"});
     if (const Data* name = data.Find("name")) SetName(name->Text());
     if (const Data* queue = data.Find("queue")) m_Queue = queue->Int();
     if (const auto included = ReadAs<std::shared_ptr<Shader>>(data.Optional("include"), context)) {
         m_Properties = included->m_Properties;
         m_Common = included->m_Common;
+        m_Switched = included->m_Switched;
     }
     for (const Data& property : data.Optional("properties").Members()) {
         if (property.Members().size() != 1)
@@ -88,6 +89,7 @@ void Shader::ReadData(const Data& data, LoadContext& context) {
         m_Properties[property.Key()] = ShaderProperty::Read(KindNamed(value), value, context);
     }
     if (const Data* common = data.Find("common")) m_Common += common->Text();
+    for (const Data& words : data.Optional("switched").Items()) m_Switched.push_back(words.Text());
     ReadValue(m_Passes, data.Optional("passes"), context);
 }
 

@@ -60,6 +60,9 @@ public:
     const ShaderProperties& Properties() const { return m_Properties; }
     const std::vector<ShaderPass>& Passes() const { return m_Passes; }
     int Queue() const { return m_Queue; }
+    /// Sets of words that may come or go in the middle of play, each set as one text: keywords, and the
+    /// defines of textures. Their variants are compiled when a program is first drawn.
+    const std::vector<std::string>& Switched() const { return m_Switched; }
 
 private:
     friend class Device;
@@ -67,6 +70,7 @@ private:
     ShaderProperties m_Properties;
     std::vector<ShaderPass> m_Passes;
     std::string m_Common;  ///< GLSL that precedes both stages of every pass.
+    std::vector<std::string> m_Switched;
     int m_Queue = kOpaqueQueue;
     /// By pass and defined words. The device owns them.
     mutable std::map<std::pair<int, std::string>, struct Program*> m_Programs;

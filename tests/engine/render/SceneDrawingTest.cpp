@@ -1,4 +1,5 @@
 #include "engine/animation/SimpleAnimation.h"
+#include "engine/render/Device.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderPipeline.h"
@@ -166,6 +167,44 @@ TEST_F(SceneDrawing, TheToonShaderShowsEachOfItsProperties) {
         row.change();
         EXPECT_THAT(Pixel(row.x), IsColor(row.expected)) << "row " << &row - cases;
     }
+}
+
+TEST_F(SceneDrawing, WhatMayChangeInPlayIsCompiledAtTheFirstDrawing) {
+    AddFlatCamera();
+    const auto shader = Shader::FromYaml(R"(
+name: Switching
+include: Shaders/Surface.shader
+properties: {_Extra: {texture: ~}}
+switched: [GREEN, HAS_Extra]
+passes:
+  - vertex: |
+      void main() { PlaceVertex(); }
+    fragment: |
+      void main() {
+      #if defined(GREEN)
+          Finish(vec4(0.0, 1.0, 0.0, 1.0));
+      #elif defined(HAS_Extra)
+          Finish(texture(_Extra, vec2(0.5)));
+      #else
+          Finish(vec4(1.0, 0.0, 0.0, 1.0));
+      #endif
+      }
+)");
+    const auto node = AddShape("Quad", "Unlit");
+    const auto material = std::make_shared<Material>(shader);
+    material->SetTexture("_Extra", std::make_shared<Texture>(Bitmap(1, 1, {0, 0, 255})));
+    node->GetComponent<Renderer>()->SetMaterial(material);
+    EXPECT_THAT(Pixel(), IsColor(kBlue));
+
+    // Each change in play takes a program that the first drawing compiled: the keyword comes, the texture
+    // goes.
+    const size_t compiled = Device::Get().ProgramCount();
+    material->SetKeyword("GREEN", true);
+    EXPECT_THAT(Pixel(), IsColor(kGreen));
+    material->SetKeyword("GREEN", false);
+    material->SetTexture("_Extra", nullptr);
+    EXPECT_THAT(Pixel(), IsColor(kRed));
+    EXPECT_EQ(Device::Get().ProgramCount(), compiled);
 }
 
 TEST_F(SceneDrawing, ATextureOffsetPicksAnotherTile) {
