@@ -17,6 +17,9 @@ std::unique_ptr<char[]> Buffer(size_t bytes) {
 
 // A mapped buffer goes back to the system when it is freed; one in the heap may stay resident for good.
 TEST_F(EngineMemory, BuffersOfMegabytesAreMappedOnTheirOwnAlsoAfterABiggerOneWasFreed) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator takes the place of the heap";
+#endif
     constexpr size_t kPicture = 4 * 1024 * 1024;
     Buffer(2 * kPicture).reset();  // By default, this raises the size from which buffers are mapped.
 
