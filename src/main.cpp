@@ -30,7 +30,7 @@ void OpenWindow() {
     engine::Window::Open("Card Binder");
     const engine::AssetFile icon = engine::AssetLibrary::Get().ReadRaw("UI/ui_app_icon.png");
     engine::Window::SetIcon(engine::Bitmap::Decode(icon.bytes));
-    engine::RenderPipeline::Get().WarmUp();
+    engine::RenderPipeline::Get().WarmUpAfterFirstFrame();
 }
 
 Clock::duration FramePeriod() {

@@ -53,7 +53,7 @@ bool Play(tools::Walk& walk, const std::vector<tools::ScriptLine>& script, const
     if (options.launch.camera.empty()) engine::CameraDeck::Get().Show({});
     engine::Screen::SetDrawing(!options.noDraw);
     // As the application does once its window is open, so that frame times are the same.
-    if (!options.noDraw) engine::RenderPipeline::Get().WarmUp();
+    if (!options.noDraw) engine::RenderPipeline::Get().WarmUpAfterFirstFrame();
     walk.WatchScenes();
     walk.WatchCover(IsScreenCovered);
     try {

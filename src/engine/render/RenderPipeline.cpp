@@ -85,11 +85,16 @@ RenderTexture& RenderPipeline::ScreenTarget() {
 }
 
 void RenderPipeline::Step() {
+    if (m_WarmUpDue && m_DrewFrame) {
+        m_WarmUpDue = false;
+        WarmUp();
+    }
     const bool needed =
         std::ranges::any_of(m_Features, [](auto& f) { return f->IsActive() && f->NeedsFrame(); });
     m_ScreenIsCurrent =
         std::exchange(m_DrawRequested, false) || m_Drawing || needed || !m_Screenshots.empty();
     if (m_ScreenIsCurrent) DrawFrame();
+    m_DrewFrame = m_DrewFrame || m_ScreenIsCurrent;
     for (const std::filesystem::path& file : std::exchange(m_Screenshots, {}))
         Screen::Capture().SavePng(file);
 }

@@ -36,6 +36,9 @@ public:
     /// Has GL compile what may be needed all of a sudden: flat drawing, mipmaps, particles and post effects.
     /// A scene's own materials are compiled in its first frame, which is drawn also while a fade covers it.
     void WarmUp();
+    /// WarmUp at the start of the second frame, so that the first one shows sooner. What the game shows
+    /// first, its splash, covers the second.
+    void WarmUpAfterFirstFrame() { m_WarmUpDue = true; }
 
 private:
     friend class Screen;
@@ -51,6 +54,8 @@ private:
     Vector2Int m_ScreenSize;
     bool m_Drawing = false;
     bool m_DrawRequested = false;
+    bool m_WarmUpDue = false;
+    bool m_DrewFrame = false;
     bool m_ScreenIsCurrent = false;  ///< Whether the last Drawing stage drew.
     bool m_ScreenIsStale = false;    ///< While a frame is drawn: nothing has covered the previous one yet.
 };
