@@ -5,6 +5,8 @@
 
 #include "support/EngineTest.h"
 
+// The address sanitizer's allocator takes the place of the heap, and has none of this to show.
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 
 using EngineMemory = test::EngineTest;
@@ -17,9 +19,6 @@ std::unique_ptr<char[]> Buffer(size_t bytes) {
 
 // A mapped buffer goes back to the system when it is freed; one in the heap may stay resident for good.
 TEST_F(EngineMemory, BuffersOfMegabytesAreMappedOnTheirOwnAlsoAfterABiggerOneWasFreed) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer's allocator takes the place of the heap";
-#endif
     constexpr size_t kPicture = 4 * 1024 * 1024;
     Buffer(2 * kPicture).reset();  // By default, this raises the size from which buffers are mapped.
 
@@ -30,3 +29,4 @@ TEST_F(EngineMemory, BuffersOfMegabytesAreMappedOnTheirOwnAlsoAfterABiggerOneWas
 }
 
 }  // namespace
+#endif
