@@ -217,6 +217,18 @@ TEST_F(RenderFeatureTest, OnlyChosenObjectsGlowAndTheyDoSoAlongTheStreaks) {
     EXPECT_EQ(chosen->Layer(), 0);
 }
 
+TEST_F(RenderFeatureTest, AGlowingCopyOfANestedObjectGlowsWhereTheObjectIs) {
+    const auto holder = Spawn("{name: Holder, position: [-8, 0, 0]}");
+    const auto chosen = Square(0, 2, "#FFFFFF");
+    chosen->SetParent(holder, Keep::Local);
+    const auto glow = AttachGlow("m_Material: System/Rendering/PartialGlowMaterial.material");
+    glow->SetLayer(chosen, true);
+    glow->StartPostEffect();
+    const Bitmap picture = Picture();
+    EXPECT_GT(picture.At(95, 105).r, 40);
+    EXPECT_THAT(picture.At(175, 105), IsColor(kBlack));
+}
+
 TEST_F(RenderFeatureTest, AGlowWithoutMaterialKeepsThePictureAndTakesItsCameraWithIt) {
     Square(0, 2, "#FF0000");
     const auto glow = AttachGlow("");

@@ -55,7 +55,8 @@ void PostEffectPartialGlow::Init(const PostEffectPartialGlow* orgPfb, Camera* ca
 
 void PostEffectPartialGlow::SetLayer(SceneNode* modelobj, bool clone) {
     if (!modelobj) return;
-    if (clone) modelobj = m_CloneObjs.emplace_back(modelobj->Clone());
+    // The copy is a root of its own, and must glow where the object is seen, however deep that is.
+    if (clone) modelobj = m_CloneObjs.emplace_back(modelobj->Clone(nullptr, Keep::World));
     QelEngineBase::SceneNodeExtensions::SetLayer(modelobj, LayerByName(LayerName));
 }
 
