@@ -229,6 +229,26 @@ TEST_F(RenderFeatureTest, AGlowingCopyOfANestedObjectGlowsWhereTheObjectIs) {
     EXPECT_THAT(picture.At(175, 105), IsColor(kBlack));
 }
 
+TEST_F(RenderFeatureTest, EachGlowStartsFromEmptyBlurAndCompositeTextures) {
+    const auto lit = [](const RenderTexture* texture) {
+        return std::ranges::count_if(texture->ReadPixels().Pixels(), [](Color32 pixel) {
+            return pixel != Color32{0, 0, 0, 0};
+        });
+    };
+    const auto glow = AttachGlow("m_Material: System/Rendering/PartialGlowMaterial.material");
+    glow->SetLayer(Square(0, 2, "#FFFFFF"), false);
+    glow->StartPostEffect();
+    Picture();
+    ASSERT_GT(lit(glow->WorkBlurredTex1()), 0);
+    ASSERT_GT(lit(glow->WorkBlurredTex2()), 0);
+
+    glow->m_Param->numOfStreak = 0;
+    Picture();
+    EXPECT_EQ(lit(glow->WorkBlurredTex1()), 0);
+    EXPECT_EQ(lit(glow->WorkBlurredTex2()), 0);
+    EXPECT_EQ(lit(glow->WorkCompositeTex()), 0);
+}
+
 TEST_F(RenderFeatureTest, AGlowWithoutMaterialKeepsThePictureAndTakesItsCameraWithIt) {
     Square(0, 2, "#FF0000");
     const auto glow = AttachGlow("");

@@ -141,7 +141,9 @@ void PostEffectPartialGlow::OnRenderImage_IN(RenderTexture& source, RenderTextur
     if (param.divide != m_WorkDivide) CreateWorkRenderTexture(m_RenderTexture.get(), param.divide);
 
     const WorkTextures work = WorkingSet();
-    Clear(*work.composite, Color::Clear());
+    for (RenderTexture* target : {work.blurred1.get(), work.blurred2.get(), work.composite.get()}) {
+        Clear(*target, Color::Clear());
+    }
     m_Material->SetVector("_Parameter", {param.threshold, param.intensity, param.attenuation, 0.0f});
     Blit(*m_RenderTexture, *work.brightness);
     for (int i = 1; i <= param.numOfStreak; ++i) {

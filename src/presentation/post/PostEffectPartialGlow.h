@@ -66,6 +66,8 @@ public:
     void ReleaseCloneObjs();
 
     /// Null after ReleaseWorkRenderTexture.
+    const engine::RenderTexture* WorkBlurredTex1() const { return m_Work.blurred1.get(); }
+    const engine::RenderTexture* WorkBlurredTex2() const { return m_Work.blurred2.get(); }
     const engine::RenderTexture* WorkCompositeTex() const { return m_Work.composite.get(); }
 
     void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
