@@ -107,6 +107,27 @@ TEST_F(PlaybackTest, InsertingAStateKeepsTheOthersConnectedAcrossHoles) {
     EXPECT_NEAR(XAfter(player, 1), 7.0f, 1e-3f);
 }
 
+TEST_F(PlaybackTest, AnEmptySlotStaysEmptyWhenAPlayerIsLoadedOrCopied) {
+    const auto removed = SpawnPlayer();
+    removed->RemoveState("A");
+    const auto copied = removed->Node()->Clone()->GetComponent<AnimationPlayer>();
+    const auto loaded = Spawn(
+                            "{name: Holed, Animator: {}, AnimationPlayer: {_states: [~, {name: B, clip: "
+                            "{loop: true, length: 1, tracks: {position.x: 10}}}]}}")
+                            ->GetComponent<AnimationPlayer>();
+    for (const auto& player : {copied, loaded}) {
+        EXPECT_FALSE(player->GetState(0));
+        EXPECT_FALSE(player->GetState("Default"));
+        player->Play("B");
+        EXPECT_NEAR(XAfter(player, 1), 10.0f, 1e-3f);
+    }
+    EXPECT_EQ(copied->States().size(), 3u);
+    EXPECT_TRUE(Spawn("{name: Bare, AnimationPlayer: {_states: []}}")
+                    ->GetComponent<AnimationPlayer>()
+                    ->States()
+                    .empty());
+}
+
 TEST_F(PlaybackTest, ASimplePlayerHidesItsNodeOnceItsClipIsOver) {
     const auto node = Spawn(R"({name: Flash, Animator: {},
         AnimationPlayerSimple: {DeactivateOnEnd: true, animClip: {tracks: {position.x: {0: 0, 0.49: 5}}}}})");

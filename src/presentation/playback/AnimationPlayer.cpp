@@ -95,8 +95,7 @@ AnimationPlayer::StoredStates AnimationPlayer::Stored() const {
 }
 
 void AnimationPlayer::Restore(StoredStates stored) {
-    if (stored.empty()) stored.emplace_back();
-    if (!stored.front()) stored.front().emplace().name = "Default";
+    // A slot that was left empty stays empty, as one emptied in play does: every operation skips it.
     _states.clear();
     for (std::optional<AnimationState>& state : stored) {
         _states.push_back(state ? std::make_shared<AnimationState>(std::move(*state)) : nullptr);
