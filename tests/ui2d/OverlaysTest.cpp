@@ -54,7 +54,7 @@ TEST_F(OverlaysTest, AFadeOutThatIsInterruptedEndsWithTheFadeInThatTookOver) {
     const int partlyCovered = Corner().b;
     FadeMgr::FadeInStart(_ALL, 0.2f);
     Step();
-    EXPECT_GE(Corner().b, partlyCovered) << "turned back, not covered first";
+    EXPECT_LT(Corner().b, partlyCovered) << "covered first, then revealed";
     EXPECT_NEAR(FramesOfFade(), 7, 1);
     EXPECT_FALSE(FadeMgr::IsProd(_TOP));
 

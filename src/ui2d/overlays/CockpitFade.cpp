@@ -30,9 +30,8 @@ void CockpitFade::FadeIn(FadeMgr::PRIO prio, float timer, OnFadeEnd EndCallback)
         if (EndCallback) EndCallback();
         return;
     }
-    // A fade-out that is still under way turns back from where it stands, so that the screen never jumps to
-    // covered first.
-    StartFade(m_CanvasGroup->Alpha(), 0.0f, timer);
+    // A reveal always starts from full cover, even when it overtakes a fade-out that is still under way.
+    StartFade(1.0f, 0.0f, timer);
     SetPrio(prio);
     Out();
     OnFadeInEnd = std::move(EndCallback);
