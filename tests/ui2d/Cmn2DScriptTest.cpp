@@ -131,6 +131,20 @@ TEST_F(Cmn2DScriptTest, ShowsAHerosCreaturesAStampAndASeries) {
     EXPECT_EQ(Picture("Series"), "OK2");
 }
 
+TEST_F(Cmn2DScriptTest, AToyOfNoCreatureStillAsksForItsIconAndRow) {
+    SqliteDatabase(CardListDBMgr::DB_PATH)
+        .ExecuteNonQuery(
+            "UPDATE ToyCodeTbl SET NadrelNo = CASE Value WHEN 'T02' THEN 'NONE' ELSE '' END "
+            "WHERE Value IN ('T02', 'T03')");
+    m_Display->ChangeTexture_CharNo(CHAR_NO::VEGA, "T02", "T03");
+    WaitForPictures();
+    EXPECT_EQ(Picture("Left"), "ui_placeholder");
+    EXPECT_EQ(TextOf("LeftName"), "No creature");
+    EXPECT_EQ(Picture("Right"), "ui_placeholder");
+    EXPECT_EQ(m_Log.Take("NADREL_ICON/NADREL_ICON_NONE.png"), 1);
+    EXPECT_EQ(m_Log.Take("差替え中止"), 2);
+}
+
 TEST_F(Cmn2DScriptTest, TheRainbowHeroShowsItsDecorationEvenInThePanelsFirstFrame) {
     m_Display->ChangeTexture_CharNo(CHAR_NO::POLARIS, "NONE", "NONE", true);
     m_Display->In();

@@ -31,11 +31,19 @@ SharedRow RowOf(DB_TBL_NAME table, const std::string& value) {
     return CardListDBMgr::I()->GetValue2ListData(table, value);
 }
 
-/// Empty for no toy code.
-std::string NadrelOf(const std::string& toyCode) {
-    if (toyCode.empty() || toyCode == kNone) return {};
+/// Nothing for no toy code or an unknown one. A toy of no creature gives "NONE" or an empty number, which is
+/// shown like any other.
+std::optional<std::string> NadrelOf(const std::string& toyCode) {
+    if (toyCode.empty() || toyCode == kNone) return std::nullopt;
     const SharedRow toy = RowOf(DB_TBL_NAME::TOY_CODE, toyCode);
-    return toy ? toy->Text("NadrelNo") : "";
+    if (!toy) return std::nullopt;
+    return toy->Text("NadrelNo");
+}
+
+/// Nothing for "NONE" and for an empty number.
+std::optional<std::string> CreatureOf(const std::string& nadrelNo) {
+    if (nadrelNo.empty() || nadrelNo == kNone) return std::nullopt;
+    return nadrelNo;
 }
 
 void SetSprites(const Base2D::Refs<Image>& images, const std::shared_ptr<Sprite>& sprite) {
@@ -186,20 +194,25 @@ void Cmn2DScript::ChangeTexture_CharNo(CHAR_NO _charNo, const std::string& _toyC
     if (const SharedRow character = CardListDBMgr::I()->GetCharaListData(_charNo)) {
         SetTexts(m_CharaTextList, character->Text("Name"));
     }
-    ShowMaterials(NadrelOf(_toyCode1Str), NadrelOf(_toyCode2Str));
+    ShowMaterial(NadrelOf(_toyCode1Str), m_CharaMaterialNadrel1ImageList, m_Nadrel1TextList,
+                 m_Nadrel1RubyTextList);
+    ShowMaterial(NadrelOf(_toyCode2Str), m_CharaMaterialNadrel2ImageList, m_Nadrel2TextList,
+                 m_Nadrel2RubyTextList);
     if (isRainbowZelmerk) ShowRainbow(_charNo == kRainbowCharacter);
 }
 
 void Cmn2DScript::ShowMaterials(const std::string& nadrelNo1, const std::string& nadrelNo2) {
-    ShowMaterial(nadrelNo1, m_CharaMaterialNadrel1ImageList, m_Nadrel1TextList, m_Nadrel1RubyTextList);
-    ShowMaterial(nadrelNo2, m_CharaMaterialNadrel2ImageList, m_Nadrel2TextList, m_Nadrel2RubyTextList);
+    ShowMaterial(CreatureOf(nadrelNo1), m_CharaMaterialNadrel1ImageList, m_Nadrel1TextList,
+                 m_Nadrel1RubyTextList);
+    ShowMaterial(CreatureOf(nadrelNo2), m_CharaMaterialNadrel2ImageList, m_Nadrel2TextList,
+                 m_Nadrel2RubyTextList);
 }
 
-void Cmn2DScript::ShowMaterial(const std::string& nadrelNo, const Images& icons, const Labels& names,
-                               const Labels& readings) {
-    if (nadrelNo.empty() || nadrelNo == kNone) return;
-    AsyncLoadTexs(icons, "NADREL_ICON", nadrelNo);
-    SetNadrelTexts(nadrelNo, names, readings);
+void Cmn2DScript::ShowMaterial(const std::optional<std::string>& nadrelNo, const Images& icons,
+                               const Labels& names, const Labels& readings) {
+    if (!nadrelNo) return;
+    AsyncLoadTexs(icons, "NADREL_ICON", *nadrelNo);
+    SetNadrelTexts(*nadrelNo, names, readings);
 }
 
 void Cmn2DScript::ShowRainbow(bool isRainbow) {

@@ -56,7 +56,8 @@ private:
 
     void ShowCard(std::string_view listPath, std::string_view frontPath, const std::string& reverse,
                   const std::string& theme, std::string_view name);
-    void ShowMaterial(const std::string& nadrelNo, const Images& icons, const Labels& names,
+    /// Nothing leaves the lists as they are.
+    void ShowMaterial(const std::optional<std::string>& nadrelNo, const Images& icons, const Labels& names,
                       const Labels& readings);
     void ShowRainbow(bool isRainbow);
     engine::Routine ShowCardWhenLoaded(std::shared_ptr<QelEngineBase::QelSpriteInstance> instance);
