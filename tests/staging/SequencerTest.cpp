@@ -151,6 +151,33 @@ TEST_F(SequencerTest, WrongRequestsAndMissingObjectsAreReportedAndTheSequencePla
     EXPECT_TRUE(m_Main->IsPlaying() && m_Actor->IsWithin(m_Main->Node()));
 }
 
+// Each later name finds the actor in the holder of an earlier one, which goes when the sequence is cleared.
+TEST_F(SequencerTest, AnActorThatSeveralNamesBorrowComesHome) {
+    const struct {
+        const char* name;
+        const char* playable;
+    } cases[] = {
+        {"TwoGroups", R"({m_ChannelAsset_3D: {length: 0.2, tracks: {
+            Player01: {ObjectCreateActor: {}}, Hero: {ObjectCreateActor: {}}}}})"},
+        {"TopLevelAndGroup", R"({m_ChannelAsset_3D: {length: 0.2, tracks: {
+            ObjectCreateActor: {}, Player01: {ObjectCreateActor: {}}}}})"},
+        {"ThreeInTurn", R"({m_ChannelAsset_3D: {length: 0.3, tracks: {
+            C: {ObjectCreateActor: {at: 0.2}}, B: {ObjectCreateActor: {at: 0.1}},
+            A: {ObjectCreateActor: {to: 0.1}}}}})"},
+        {"AndConnect", R"({
+            m_ChannelAsset_3D: {length: 0.1, tracks: {Hero: {ObjectCreateActor: {}}}},
+            m_ChannelAsset_Connect: {length: 0.1, tracks: {Player01: {ObjectCreateActor: {}}}}})"},
+    };
+    for (const auto& [name, playable] : cases) {
+        SCOPED_TRACE(name);
+        Preload(name, playable);
+        Queue({name}, false);
+        ASSERT_TRUE(StepUntil([&] { return m_Main->IsEnd(); }));
+        ExpectChainEnded();
+        if (!m_Actor) return;
+    }
+}
+
 TEST_F(SequencerTest, ActorsOutliveTheSequencerEvenWithoutTheirParents) {
     AddDocument("Prop.template", "name: Prop");
     const Ref<SceneNode> doomed = Spawn("name: Doomed");

@@ -1,5 +1,7 @@
 #include "staging/services/TimelineObject.h"
 
+#include <algorithm>
+
 #include "engine/animation/SimpleAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/render/Light.h"
@@ -51,9 +53,20 @@ Ref<SceneNode> TimelineObject::SetObject(const std::string& name, SceneNode* obj
     data.mainObj = CreateHolder(name);
     data.isActor = isActor;
     if (isActor) {
-        data.actorParentTransform = obj->Parent();
-        data.actorLocalPos = obj->LocalPosition();
-        data.actorLocalRot = obj->LocalEuler();
+        // An actor that another name holds already sits in that name's holder, which goes with the sequence:
+        // it must go back to where it was lent from, whichever name lets it go last.
+        const auto lent = std::ranges::find_if(m_ObjectDataDictionary, [obj](const auto& entry) {
+            return entry.second.isActor && entry.second.modelObj == obj;
+        });
+        if (lent != m_ObjectDataDictionary.end()) {
+            data.actorParentTransform = lent->second.actorParentTransform;
+            data.actorLocalPos = lent->second.actorLocalPos;
+            data.actorLocalRot = lent->second.actorLocalRot;
+        } else {
+            data.actorParentTransform = obj->Parent();
+            data.actorLocalPos = obj->LocalPosition();
+            data.actorLocalRot = obj->LocalEuler();
+        }
         // The former parent's world placement stays with the actor, as an offset from the holder.
         obj->SetLocalPosition(Vector3(0.0f));
         obj->SetLocalRotation(engine::kNoRotation);
