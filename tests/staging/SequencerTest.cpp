@@ -197,6 +197,20 @@ TEST_F(SequencerTest, ActorsOutliveTheSequencerEvenWithoutTheirParents) {
     EXPECT_THAT(m_Actor->Position(), IsAt(1, 2, 3));
 }
 
+// Destroyed while a clip still hangs the actor on a prop, and so before that clip has ended.
+TEST_F(SequencerTest, AnAttachedActorComesHomeWhenTheSequencerGoes) {
+    AddDocument("Prop.template", "name: Prop");
+    Spawn("name: TemporaryObjects");
+    Play(1, R"(Prop: {ObjectCreate: {m_Object: Prop.template}},
+               Player01: {ObjectCreateActor: {}, ObjectAttach: {m_ParentName: Prop}})");
+    ASSERT_EQ(m_Actor->Parent()->Name(), "Prop<Timeline>");
+    m_Main->Node()->Destroy();
+    Step();
+
+    EXPECT_FALSE(TimelineMgr::FindTimelineMain());
+    ExpectActorAtHome();
+}
+
 TEST_F(SequencerTest, AnInstanceOverridesThePatternsParameters) {
     AddDocument("Pattern.template", R"(
         TimelinePlayable:

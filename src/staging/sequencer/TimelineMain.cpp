@@ -84,14 +84,13 @@ void TimelineMain::OnUpdate() {
     m_LoadPlayDataState.Update(delta);
 }
 
-// The actors are rescued here, before the nodes that hold them go. Fades and the stage's light stay as they
-// are, and the directors tear down their own graphs afterwards.
+// Fades and the stage's light stay as they are. The graphs are torn down once the manager no longer gives
+// this sequencer to the clips, so that their ends leave the services alone; but an end can still move an
+// actor, so the actors are rescued only after that, and before the nodes that hold them go.
 void TimelineMain::OnDestroy() {
     m_PlaySettingDataLoadList.clear();
     m_PlaySettingDataList.clear();
     m_PlayDataList.clear();
-    m_Channels = {};
-    m_TimelineObject->DestroyAllData();
     m_TimelineEffect->DestroyAllData();
     for (auto& camera : m_TimelineCameras) {
         if (camera) std::exchange(camera, nullptr)->End();
@@ -99,6 +98,9 @@ void TimelineMain::OnDestroy() {
     m_TimelineLight->End();
     m_TimelinePostEffect->End();
     if (TimelineMgr::FindTimelineMain() == this) TimelineMgr::I()->Release();
+    for (ChannelDirectorData& channel : m_Channels) channel.Start(nullptr);
+    m_Channels = {};
+    m_TimelineObject->DestroyAllData();
     m_Playing = false;
 }
 
