@@ -239,6 +239,31 @@ TEST_F(Flows, AFailedChangeLeavesTheSceneAndTheControllerUsable) {
     }
 }
 
+TEST_F(Flows, AFailingReadinessCallbackEndsOnlyItsChange) {
+    const auto failOnCall = [](int failing) {
+        return [failing, calls = 0]() mutable -> bool {
+            if (++calls == failing) throw std::runtime_error("no answer");
+            return false;
+        };
+    };
+    const std::string before = Active();
+    int destroyed = 0;
+    Controller().PreLoadFlow(Key("Hall"), {}, failOnCall(1), [&] { ++destroyed; });
+    EXPECT_EQ(m_Log.Take("no answer"), 1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(Active(), before);
+    EXPECT_FALSE(Controller().IsLoadEndScene());
+    ChangeFlow(Key("Yard"));
+    EXPECT_EQ(Active(), "Yard");
+
+    // A shutdown asked for while it waits is carried out when it fails.
+    Controller().PreLoadFlow(Key("Porch"), {}, failOnCall(3), {});
+    Controller().ChangeShutdown();
+    Step(5);
+    EXPECT_EQ(m_Log.Take("no answer"), 1);
+    EXPECT_EQ(Active(), "SceneShutdown");
+}
+
 TEST_F(Flows, AShutdownWaitsForTheChangeAndOnlyItsEndAllowsQuitting) {
     QelEngineCore& core = *QelEngineCore::I();
     core.UnlockShutdown();

@@ -17,6 +17,14 @@ void Notify(std::function<void(Args...)> action, std::type_identity_t<Args>... a
     if (action) Guarded("a scene change's action", [&] { action(args...); });
 }
 
+/// Whether a pre-loaded scene may load. One whose check fails gives no answer, which ends its change.
+template <class Check>
+std::optional<bool> Ask(const Check& isLoadEnd) {
+    std::optional<bool> answer;
+    Guarded("a pre-load's readiness check", [&] { answer = isLoadEnd(); });
+    return answer;
+}
+
 void Release(std::shared_ptr<QelSceneInstance>& handle) {
     if (handle) std::exchange(handle, nullptr)->Dispose();
 }
@@ -143,10 +151,25 @@ void FlowController::StartChange(const ASSET_PATH& Flow) {
 }
 
 Routine FlowController::AsyncChangeScene(ASSET_PATH Flow) {
+    // A change that cannot go on leaves the scene as it is.
+    const auto abandon = [this] {
+        m_Load.Dispose();
+        m_NowChangeFlow = {};
+        m_IsPreLoadScene = false;
+        EndChange();
+    };
     Notify(m_LoadSceneStartAction, Flow);
     Notify(m_PreLoadBeginEvent);
     m_NowChangeFlow = Flow;
-    while (m_PreLoadIsLoadEndEvent && !m_PreLoadIsLoadEndEvent()) co_yield NextFrame();
+    while (m_PreLoadIsLoadEndEvent) {
+        const std::optional<bool> isLoadEnd = Ask(m_PreLoadIsLoadEndEvent);
+        if (!isLoadEnd) {
+            abandon();
+            co_return;
+        }
+        if (*isLoadEnd) break;
+        co_yield NextFrame();
+    }
     while (QelAssetLoaderManager::I()->IsLoading()) co_yield NextFrame();
 
     const Routine preparation =
@@ -154,10 +177,7 @@ Routine FlowController::AsyncChangeScene(ASSET_PATH Flow) {
     co_yield preparation;
     if (!m_Load.IsReady()) {
         ReportLoadFailure(Flow);
-        m_Load.Dispose();
-        m_NowChangeFlow = {};
-        m_IsPreLoadScene = false;
-        EndChange();
+        abandon();
         co_return;
     }
 
