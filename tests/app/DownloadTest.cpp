@@ -258,6 +258,15 @@ TEST_F(SmallDownloadTest, ABadListGivesADialogUnlessADownloadIsOnRecord) {
     }
 }
 
+TEST_F(SmallDownloadTest, AnEmptyListIsNothingToFetch) {
+    m_Server.Serve(kRevisions, R"({"AppVer": "04.03.00", "pDataList": []})");
+    ASSERT_EQ(RunFromLaunch(), "");
+    Await([] { return FLOW::CARD_BINDER == FlowController::I()->NowFlow(); });
+    EXPECT_THAT(TakeFetched(), IsEmpty());
+    EXPECT_FALSE(fs::exists(Local("FAT_FILEINFO.json")));
+    EXPECT_TRUE(MobileSettingMgr::IsDLSuccess());
+}
+
 TEST_F(SmallDownloadTest, ABadFileGivesADialogAndLeavesTheGoodOne) {
     Settings::Set("STALL_SECONDS", "1");
     const std::string ok = "HTTP/1.1 200 OK\r\n";

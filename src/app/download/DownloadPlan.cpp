@@ -33,15 +33,13 @@ std::optional<uint32_t> ForcedVersion(const DownloadPlan::ForcedList& list, int 
 DownloadPlan::DownloadPlan(std::string_view revisionText, std::string_view forcedText,
                            const std::vector<std::string>& fileNames, std::filesystem::path folder)
     : m_Folder(std::move(folder)),
-      m_ServerList(FromJson<RevisionList>(revisionText)),
+      m_ServerList(FromJson<RevisionList>(revisionText, {"pDataList"})),
       m_ServerForced(FromJson<ForcedList>(forcedText)),
       m_LocalList(ReadLocalList<RevisionList>(m_Folder / ConvertedFatFileInfoFileName)) {
     if (MobileSettingMgr::VersionNumber(m_ServerList.AppVer) !=
         MobileSettingMgr::VersionNumber(MobileSettingMgr::DL_VERSION)) {
         throw engine::DataError("the revision list is for another version of the application");
     }
-    // Even content without files has the dummy of number 0.
-    if (m_ServerList.pDataList.empty()) throw engine::DataError("the revision list has no entries");
     LeaveOutUnnamed(fileNames);
 
     const auto localForced = ReadLocalList<ForcedList>(m_Folder / ForceDownloadFileListName);

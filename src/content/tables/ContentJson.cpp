@@ -139,9 +139,14 @@ bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
 }  // namespace
 
 template <class Record>
-Record FromJson(std::string_view text) {
+Record FromJson(std::string_view text, std::initializer_list<std::string_view> required) {
     const Json json = Json::parse(text, RefuseDeepNesting, false);
     if (!json.is_object()) throw engine::DataError("the text is not a JSON object");
+    for (const std::string_view key : required) {
+        const auto member = json.find(key);
+        if (member == json.end() || member->is_null())
+            throw engine::DataError(std::string(key) + " is missing");
+    }
     Record record;
     Read(record, json, {});
     return record;
@@ -153,11 +158,12 @@ std::string ToJson(const Record& record) {
     return Write(copy).dump(kIndent, ' ', false, Json::error_handler_t::replace);
 }
 
-template QelBaseFile::FAT_FNAMES FromJson(std::string_view);
-template QelBaseFile::FAT_FILE_INFO_JSON FromJson(std::string_view);
-template QelBaseFile::FAT_FORCE_UPDATE_INFO_JSON FromJson(std::string_view);
-template QelBaseFile::FAT_INIT_DATA_JSON FromJson(std::string_view);
-template PackageCatalog FromJson(std::string_view);
+template QelBaseFile::FAT_FNAMES FromJson(std::string_view, std::initializer_list<std::string_view>);
+template QelBaseFile::FAT_FILE_INFO_JSON FromJson(std::string_view, std::initializer_list<std::string_view>);
+template QelBaseFile::FAT_FORCE_UPDATE_INFO_JSON FromJson(std::string_view,
+                                                          std::initializer_list<std::string_view>);
+template QelBaseFile::FAT_INIT_DATA_JSON FromJson(std::string_view, std::initializer_list<std::string_view>);
+template PackageCatalog FromJson(std::string_view, std::initializer_list<std::string_view>);
 
 template std::string ToJson(const QelBaseFile::FAT_FNAMES&);
 template std::string ToJson(const QelBaseFile::FAT_FILE_INFO_JSON&);
