@@ -118,6 +118,20 @@ TEST_F(Sorters, SortACopyAndRefuseASecondRequestUntilPolled) {
     EXPECT_THAT(*first, ElementsAre("C", "a", "b"));
 }
 
+TEST_F(Sorters, OrderTextsBySixteenBitUnits) {
+    // A character above U+FFFF is a pair of units from D800 to DFFF, so it goes before U+E000.
+    const std::vector<std::string> texts{
+        "\uFFFF", "a\uE000", "\uE000", "\U0010FFFF", "a\U00010000", "\U00010000", "\uD7FF", "a", ""};
+    ListAsyncSorter<std::string> sorter;
+    sorter.Request(texts);
+    EXPECT_THAT(*Finish(sorter), ElementsAre("", "a", "a\U00010000", "a\uE000", "\uD7FF", "\U00010000",
+                                             "\U0010FFFF", "\uE000", "\uFFFF"));
+
+    const std::vector<std::string> broken{"\xEF", "\xF0\x90", "\xFF", "\x80", "a\xEE", "a\xF4"};
+    sorter.Request(broken);
+    EXPECT_THAT(*Finish(sorter), UnorderedElementsAreArray(broken));
+}
+
 TEST_F(Sorters, LoseNothingToAComparisonThatThrowsLiesOrIsMissing) {
     std::vector<int> numbers(100);
     std::iota(numbers.rbegin(), numbers.rend(), 0);
