@@ -12,6 +12,8 @@ class Progress : public test::Scanning {
 protected:
     void SetUp() override {
         Scanning::SetUp();
+        // Into an empty data folder, the set-up installed the shipped table as it is.
+        m_ShippedCards = test::Ask("SELECT count(*) FROM CardList");
         m_Tab = Open<ScanSetScript>("Binder/ScanSet");
         m_Tab->In2D();
         StepSeconds(0.5f);
@@ -68,12 +70,18 @@ protected:
         return names;
     }
 
+    /// What Collection() gives for that progress in the shipped list.
+    std::string Shipped(std::string_view progress) const {
+        return fmt::format("{} cards; {}", m_ShippedCards, progress);
+    }
+
     engine::Ref<ScanSetScript> m_Tab;
+    std::string m_ShippedCards;
 };
 
 TEST_F(Progress, NoneIsLostWhenTheProcessDiesOrTheDiskFillsAtAnyFileOperation) {
     const std::string collected =
-        "73 cards; scanned OR1002 OR1023; heroes 2 3 4; stamps 2; history 0:410 1:301";
+        Shipped("scanned OR1002 OR1023; heroes 2 3 4; stamps 2; history 0:410 1:301");
     const struct {
         const char* what;
         std::function<void()> collect, work;
@@ -83,7 +91,7 @@ TEST_F(Progress, NoneIsLostWhenTheProcessDiesOrTheDiskFillsAtAnyFileOperation) {
         {"an install",
          [] { Db().DeleteUserDB(); },
          [] { Db().SetUpDB(); },
-         {"73 cards; scanned ; heroes 2; stamps ; history "}},
+         {Shipped("scanned ; heroes 2; stamps ; history ")}},
         {"a migration", [this] { CollectInAnOlderVersion(); }, [] { Db().SetUpDB(); }, {collected}},
         {"a registration",
          [this] {
@@ -92,11 +100,11 @@ TEST_F(Progress, NoneIsLostWhenTheProcessDiesOrTheDiskFillsAtAnyFileOperation) {
          },
          [this] { ScanTheNextCard(); },
          {collected,
-          "73 cards; scanned OR1002 OR1023 OR3022; heroes 2 3 4 7 10; stamps 2; history 0:410 1:301"}},
+          Shipped("scanned OR1002 OR1023 OR3022; heroes 2 3 4 7 10; stamps 2; history 0:410 1:301")}},
         {"a stamp release",
          Collect,
          [] { Db().UpdateReleaseStamp("S003CET00"); },
-         {collected, "73 cards; scanned OR1002 OR1023; heroes 2 3 4; stamps 2 3; history 0:410 1:301"}},
+         {collected, Shipped("scanned OR1002 OR1023; heroes 2 3 4; stamps 2 3; history 0:410 1:301")}},
     };
     for (const auto& [what, collect, work, outcomes] : cases) {
         SCOPED_TRACE(what);
