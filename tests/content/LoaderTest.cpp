@@ -1,5 +1,10 @@
+#include <random>
+
 #include "content/MasteringToolSetting.h"
+#include "content/QelSeekableAesStream.h"
 #include "content/loader/QelAssetBundleLoader.h"
+#include "engine/assets/Bundle.h"
+#include "engine/base/Binary.h"
 #include "engine/base/Clocks.h"
 #include "engine/render/Sprite.h"
 #include "support/framework/SmallContentTest.h"
@@ -161,6 +166,20 @@ TEST_F(Loader, ABadBundleEndsInAFatalError) {
     }
 }
 
+TEST_F(Loader, ABundleOfTheOlderFormIsRefusedAndNotMisread) {
+    // The form before the index: the magic, the number of files, and each file as it is compressed.
+    BinaryWriter older{Bytes("CBUNDLE1")};
+    older.Number(1);
+    older.bytes += Bundle::Compress({kWelcome, "come in"});
+    const fs::path file = BundleFileOf(kWelcome);
+    WriteFile(file, QelSeekableAesStream(std::make_shared<MemoryStream>(older.bytes),
+                                         Settings::Get("CONTENT_PASSWORD"), file.filename().string())
+                        .ReadToEnd());
+    ExpectFailure(kWelcome);
+    EXPECT_EQ(m_Log.Take("A bundle of the form CBUNDLE1 is refused: this version reads only CBUNDLE2"), 1);
+    EXPECT_EQ(m_Log.Take(kLoadFailed), 1);
+}
+
 TEST_F(Loader, ADownloadedBundleWinsEvenWhenItIsBad) {
     const fs::path builtIn = BundleFileOf(kWelcome);
     const fs::path downloaded = m_DataFolder / "Assets" / builtIn.filename();
@@ -175,6 +194,64 @@ TEST_F(Loader, ADownloadedBundleWinsEvenWhenItIsBad) {
     WriteFile(downloaded, "rubbish");
     ExpectFailure(kWelcome);
     EXPECT_EQ(m_Log.Take(kLoadFailed), 1);
+}
+
+/// Counts the bytes read through it, which may be read on several workers at once.
+class CountingStream final : public Stream {
+public:
+    explicit CountingStream(std::shared_ptr<Stream> base) : m_Base(std::move(base)) {}
+
+    size_t Read(std::span<char> buffer) override {
+        const size_t count = m_Base->Read(buffer);
+        read += static_cast<int64_t>(count);
+        return count;
+    }
+    void Write(std::span<char> /*buffer*/) override { throw std::logic_error("only for reading"); }
+    int64_t Seek(int64_t offset, SeekOrigin origin) override { return m_Base->Seek(offset, origin); }
+    int64_t Length() const override { return m_Base->Length(); }
+
+    std::atomic<int64_t> read = 0;
+
+private:
+    std::shared_ptr<Stream> m_Base;
+};
+
+TEST_F(Loader, OpeningABundleDeciphersOnlyItsIndexAndEachAssetWhenItIsLoaded) {
+    // Random letters, which the compression cannot shrink much.
+    std::minstd_rand random(7);
+    Files files{{kWelcome, "come in"}};
+    for (const char* path : {"Texts/story1.txt", "Texts/story2.txt", "Texts/story3.txt"}) {
+        std::string& story = files[path];
+        for (int i = 0; i < 20000; ++i) story += static_cast<char>('a' + random() % 26);
+    }
+    const fs::path file = BundleFileOf(kWelcome);
+    Pack(files);
+    const Bytes enciphered = ReadFile(file).value();
+    ASSERT_GT(enciphered.size(), 30000u);
+
+    // As the bundle loader opens the file that it has read.
+    const auto stream = std::make_shared<CountingStream>(
+        std::make_shared<QelSeekableAesStream>(std::make_shared<MemoryStream>(enciphered),
+                                               Settings::Get("CONTENT_PASSWORD"), file.filename().string()));
+    const auto request = BundleRequest::Open(stream);
+    ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    const std::shared_ptr<Bundle> bundle = request->GetBundle();
+    ASSERT_TRUE(bundle);
+    EXPECT_LT(stream->read, 1000);
+
+    const int64_t opened = stream->read;
+    EXPECT_EQ(FindAsset<TextAsset>(bundle->Fetch("welcome"))->text, "come in");
+    EXPECT_LT(stream->read - opened, 100);
+
+    std::vector<std::shared_ptr<AssetRequest>> stories;
+    for (const char* name : {"story1", "story2", "story3"}) stories.push_back(bundle->FetchAsync(name));
+    Step();
+    for (size_t i = 0; i < stories.size(); ++i) {
+        ASSERT_TRUE(stories[i]->IsDone());
+        const auto story = stories[i]->Get<TextAsset>();
+        EXPECT_EQ(story ? story->text : "", files[fmt::format("Texts/story{}.txt", i + 1)]) << i;
+    }
+    bundle->Unload();
 }
 
 TEST_F(Loader, AnUnknownOrMistypedAssetFails) {

@@ -1,12 +1,16 @@
 // A bundle as the content server delivers it: the bundle table's own bundle, or any other. The input is the
 // deciphered file. It is enciphered, and then opened as the bundle loader opens a file, through the cipher
-// and on a worker; each of its files is loaded, as the loaders do when the application asks for it.
+// and on a worker, which reads its index; then all of its files are loaded at once, as the loaders do when
+// the application asks for them, so that the workers read them through the cipher side by side.
 //
 // Each file's frame has a checksum, which random changes seldom pass. So an input that starts with "F" is
 // instead one file's bytes, which are packed as the packer would, to reach the documents' decoders. Its
 // second byte chooses the kind of file.
 
 #include "engine/assets/Bundle.h"
+
+#include <algorithm>
+
 #include "Sandbox.h"
 #include "content/QelSeekableAesStream.h"
 #include "content/tables/QelAssetBundleTable.h"
@@ -73,10 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::shared_ptr<Bundle> bundle =
         Open(running.engine, input.starts_with('F') ? OneFileBundle(input.substr(1)) : Bytes(input));
     if (!bundle) return 0;
-    for (const std::string& path : bundle->Paths()) {
-        if (const auto table = FindAsset<QelAssetBundleTable>(AssetLibrary::Get().LoadAll(path))) {
-            Consult(*table);
-        }
+    std::vector<std::shared_ptr<AssetRequest>> loads;
+    for (const std::string& path : bundle->Paths()) loads.push_back(AssetLibrary::Get().LoadAsync(path));
+    while (!std::ranges::all_of(loads, [](const auto& load) { return load->IsDone(); })) {
+        Workers::WaitUntilIdle();
+        running.engine.Step();
+    }
+    for (const auto& load : loads) {
+        if (const auto table = load->Get<QelAssetBundleTable>()) Consult(*table);
     }
     bundle->Unload();
     return 0;

@@ -3,28 +3,39 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <future>
 
 #include "engine/base/Binary.h"
+#include "engine/base/Log.h"
 #include "engine/base/Workers.h"
 #include "engine/scene/Engine.h"
 
-// A bundle is the magic, the number of files, and then for each, in path order: its path, its dependencies,
-// its options, its size and its zstd frame.
+// A bundle is the magic, the length of its index, the index, and then the files' zstd frames, in the order of
+// the index. The index has the number of files and then for each, in path order: its path, its dependencies,
+// its options, its size and the size of its frame.
 namespace engine {
 namespace {
 
-constexpr std::string_view kMagic = "CBUNDLE1";
+constexpr std::string_view kMagic = "CBUNDLE2";
+constexpr std::string_view kFamily = "CBUNDLE";  ///< Another form of bundle begins with it, and then a digit.
+constexpr size_t kLongestNumber = 10;
 constexpr uint64_t kLargestFile = 256 << 20;
 constexpr int64_t kLargestBundle = 1 << 30;
 constexpr int kCompressionLevel = 9;
 
-Bytes ReadBundleBytes(Stream& stream) {
-    // The magic comes first, so that a wrong key or a stray file costs nothing.
-    Bytes magic(kMagic.size(), '\0');
-    if (stream.Read(magic) != magic.size() || magic != kMagic || stream.Length() > kLargestBundle) return {};
-    stream.Seek(-static_cast<int64_t>(magic.size()), SeekOrigin::Current);
-    return stream.ReadToEnd();
+/// Exactly `size` bytes, or it throws.
+Bytes ReadAt(Stream& stream, int64_t position, uint64_t size) {
+    Bytes bytes(size, '\0');
+    stream.Seek(position, SeekOrigin::Begin);
+    if (stream.Read(bytes) != size) BinaryReader::Fail();
+    return bytes;
+}
+
+size_t SizeOfNumber(uint64_t number) {
+    BinaryWriter out;
+    out.Number(number);
+    return out.bytes.size();
 }
 
 }  // namespace
@@ -53,36 +64,81 @@ Bytes Bundle::Pack(const std::vector<Bytes>& compressedFiles) {
     std::vector<std::string_view> files(compressedFiles.begin(), compressedFiles.end());
     std::ranges::sort(files, {}, [](std::string_view file) { return BinaryReader(file).Text(); });
 
+    BinaryWriter index;
+    Bytes frames;
+    index.Number(files.size());
+    for (const std::string_view file : files) {
+        BinaryReader in(file);
+        index.Text(in.Text());
+        const size_t dependencies = in.Count();
+        index.Number(dependencies);
+        for (size_t i = 0; i < dependencies; ++i) index.Text(in.Text());
+        index.Text(in.Text());
+        index.Number(in.Number());
+        const std::string_view frame = in.Text();
+        index.Number(frame.size());
+        frames += frame;
+    }
     BinaryWriter out{Bytes(kMagic)};
-    out.Number(files.size());
-    for (const std::string_view file : files) out.bytes += file;
+    out.Text(index.bytes);
+    out.bytes += frames;
     return std::move(out.bytes);
 }
 
-std::shared_ptr<Bundle> Bundle::Parse(Bytes bytes) try {
-    const auto bundle = std::make_shared<Bundle>();
-    bundle->m_Bytes = std::move(bytes);
-    BinaryReader in(bundle->m_Bytes);
-    if (in.Take(kMagic.size()) != kMagic) return nullptr;
+std::shared_ptr<Bundle> Bundle::Open(std::shared_ptr<Stream> stream) try {
+    if (!stream) return nullptr;
+    const int64_t length = stream->Length();
+    if (length > kLargestBundle) return nullptr;
 
-    for (size_t files = in.Count(); files > 0; --files) {
-        const std::string_view path = in.Text();
+    // The magic comes first, so that a wrong key or a stray file costs nothing.
+    const Bytes head = ReadAt(*stream, 0, std::min<int64_t>(length, kMagic.size() + kLongestNumber));
+    BinaryReader in(head);
+    const std::string_view magic = in.Take(kMagic.size());
+    if (magic != kMagic) {
+        if (magic.starts_with(kFamily) && std::isdigit(static_cast<unsigned char>(magic.back()))) {
+            Log::Notice(
+                LogLevel::Error,
+                fmt::format("A bundle of the form {} is refused: this version reads only {}. Pack the "
+                            "content again.",
+                            magic, kMagic));
+        }
+        return nullptr;
+    }
+    const uint64_t indexSize = in.Number();
+    const auto indexStart = static_cast<int64_t>(kMagic.size() + SizeOfNumber(indexSize));
+    if (indexSize > static_cast<uint64_t>(length - indexStart)) return nullptr;
+    const Bytes index = ReadAt(*stream, indexStart, indexSize);
+
+    auto bundle = std::make_shared<Bundle>();
+    int64_t frameStart = indexStart + static_cast<int64_t>(indexSize);
+    BinaryReader entries(index);
+    for (size_t files = entries.Count(); files > 0; --files) {
+        const std::string_view path = entries.Text();
         if (!bundle->m_Paths.empty() && path <= bundle->m_Paths.back()) return nullptr;
         bundle->m_Paths.emplace_back(path);
 
         Entry& entry = bundle->m_Entries.emplace_back();
-        for (size_t count = in.Count(); count > 0; --count) {
-            if (entry.dependencies.emplace_back(in.Text()).empty()) return nullptr;
+        for (size_t count = entries.Count(); count > 0; --count) {
+            if (entry.dependencies.emplace_back(entries.Text()).empty()) return nullptr;
         }
-        entry.meta = in.Text();
-        entry.size = in.Number();
-        entry.frame = in.Text();
-        const uint64_t frameSize = ZSTD_getFrameContentSize(entry.frame.data(), entry.frame.size());
-        if (entry.size > kLargestFile || entry.size != frameSize) return nullptr;
+        entry.meta = entries.Text();
+        entry.size = entries.Number();
+        entry.frameStart = frameStart;
+        entry.frameSize = entries.Number();
+        if (entry.size > kLargestFile || entry.frameSize > static_cast<uint64_t>(length - frameStart)) {
+            return nullptr;
+        }
+        frameStart += static_cast<int64_t>(entry.frameSize);
     }
-    return in.AtEnd() ? bundle : nullptr;
+    if (!entries.AtEnd() || frameStart != length) return nullptr;
+    bundle->m_Stream = std::move(stream);
+    return bundle;
 } catch (const std::runtime_error&) {
     return nullptr;
+}
+
+std::shared_ptr<Bundle> Bundle::Parse(Bytes bytes) {
+    return Open(std::make_shared<MemoryStream>(std::move(bytes)));
 }
 
 AssetList Bundle::Fetch(std::string_view name) const {
@@ -99,10 +155,16 @@ void Bundle::Unload() const {
 
 AssetFile Bundle::Read(const std::string& path) const {
     const Entry& entry = EntryOf(path);
+    Bytes frame;
+    {
+        const std::lock_guard lock(m_Reading);
+        frame = ReadAt(*m_Stream, entry.frameStart, entry.frameSize);
+    }
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != entry.size) BinaryReader::Fail();
+
     AssetFile file{path, Bytes(entry.size, '\0'), {}, entry.dependencies};
     if (!entry.meta.empty()) file.meta = Data::FromBinary(entry.meta);
-    if (ZSTD_decompress(file.bytes.data(), entry.size, entry.frame.data(), entry.frame.size()) !=
-        entry.size) {
+    if (ZSTD_decompress(file.bytes.data(), entry.size, frame.data(), frame.size()) != entry.size) {
         BinaryReader::Fail();
     }
     return file;
@@ -119,22 +181,19 @@ const Bundle::Entry& Bundle::EntryOf(const std::string& path) const {
 }
 
 std::shared_ptr<BundleRequest> BundleRequest::Open(std::shared_ptr<Stream> stream) {
-    return Start([stream] { return stream ? ReadBundleBytes(*stream) : Bytes(); });
+    return Start([stream] { return stream; });
 }
 
 std::shared_ptr<BundleRequest> BundleRequest::Open(const std::filesystem::path& file) {
-    return Start([file] {
-        FileStream stream(file);
-        return ReadBundleBytes(stream);
-    });
+    return Start([file] { return std::make_shared<FileStream>(file); });
 }
 
-std::shared_ptr<BundleRequest> BundleRequest::Start(std::function<Bytes()> read) {
+std::shared_ptr<BundleRequest> BundleRequest::Start(std::function<std::shared_ptr<Stream>()> open) {
     const auto promise = std::make_shared<std::promise<std::shared_ptr<Bundle>>>();
     const std::shared_future<std::shared_ptr<Bundle>> result = promise->get_future();
-    Workers::Submit([promise, read] {
+    Workers::Submit([promise, open] {
         try {
-            promise->set_value(Bundle::Parse(read()));
+            promise->set_value(Bundle::Open(open()));
         } catch (const std::exception&) {
             promise->set_value(nullptr);
         }

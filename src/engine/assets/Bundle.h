@@ -2,20 +2,26 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Stream.h"
 
 namespace engine {
 
-/// A file of assets: each has an index record and a zstd frame. It is held in memory, still compressed.
+/// A file of assets: an index of them, and then each one's zstd frame. Opening it reads only the index. The
+/// bundle keeps its stream, which may decipher what it reads, and reads a file's frame when the file is
+/// loaded.
 class Bundle final : public AssetSource {
 public:
-    /// One file as it stands in a bundle. Compressing is the slow part of packing, so it can be done apart.
+    /// One file, ready to be packed. Compressing is the slow part of packing, so it can be done apart.
     static Bytes Compress(const AssetFile& file);
     /// The same files, in any order, give the same bytes.
     static Bytes Pack(const std::vector<Bytes>& compressedFiles);
-    /// Null for anything but a whole bundle. Any thread may call it.
+    /// Reads the index and keeps the stream, which from then on only the bundle may use. Null for anything
+    /// but a whole bundle; a bundle of another form is also reported. Any thread may call it.
+    static std::shared_ptr<Bundle> Open(std::shared_ptr<Stream> stream);
+    /// The same, for a bundle that is already in memory and not enciphered.
     static std::shared_ptr<Bundle> Parse(Bytes bytes);
 
     /// By file name without folder or extension. Nothing for a name that the bundle lacks.
@@ -31,16 +37,19 @@ public:
 private:
     struct Entry {
         std::vector<std::string> dependencies;
-        std::string_view meta;
+        std::string meta;
         uint64_t size;
-        std::string_view frame;
+        int64_t frameStart;
+        uint64_t frameSize;
     };
 
     const Entry& EntryOf(const std::string& path) const;
 
-    Bytes m_Bytes;
+    std::shared_ptr<Stream> m_Stream;
+    /// Files are read on several workers at once, and the stream has one position.
+    mutable std::mutex m_Reading;
     std::vector<std::string> m_Paths;
-    std::vector<Entry> m_Entries;  ///< In the order of m_Paths; their views point into m_Bytes.
+    std::vector<Entry> m_Entries;  ///< In the order of m_Paths.
 };
 
 /// Opens a bundle on a worker and mounts it. It may be dropped at any time.
@@ -55,7 +64,7 @@ public:
     const std::shared_ptr<Bundle>& GetBundle() const { return m_Bundle; }
 
 private:
-    static std::shared_ptr<BundleRequest> Start(std::function<Bytes()> read);
+    static std::shared_ptr<BundleRequest> Start(std::function<std::shared_ptr<Stream>()> open);
 
     bool m_Done = false;
     std::shared_ptr<Bundle> m_Bundle;

@@ -45,14 +45,24 @@ public:
 
     /// False once the transfer has to stop.
     bool Add(std::string_view bytes) {
-        m_Size += std::ssize(bytes);
-        if (m_Size > m_Options.exactSize.value_or(m_Temporary.empty() ? kMaxBytesInMemory : m_Size)) {
+        if (!Fits(bytes.size())) {
             m_Error = "the body is too long";
         } else if (m_Temporary.empty()) {
             m_Memory += bytes;
         } else {
             m_Unwritten += bytes;
             if (m_Unwritten.size() >= kWriteSize) Write();
+        }
+        return m_Error.empty();
+    }
+    /// A body that comes whole, as a file's does, goes into memory as it is: a copy of a large file would
+    /// double what the process holds while it reads.
+    bool AddWhole(Bytes whole) {
+        if (!m_Temporary.empty() || m_Size > 0) return Add(std::string_view(whole));
+        if (Fits(whole.size())) {
+            m_Memory = std::move(whole);
+        } else {
+            m_Error = "the body is too long";
         }
         return m_Error.empty();
     }
@@ -71,6 +81,10 @@ public:
     }
 
 private:
+    bool Fits(size_t size) {
+        m_Size += static_cast<int64_t>(size);
+        return m_Size <= m_Options.exactSize.value_or(m_Temporary.empty() ? kMaxBytesInMemory : m_Size);
+    }
     void Write() {
         if (!m_File.write(m_Unwritten.data(), std::ssize(m_Unwritten)))
             m_Error = "cannot write " + m_Temporary.string();
@@ -91,10 +105,10 @@ void ReadLocal(std::string_view address, const RequestOptions& options, Response
     constexpr std::string_view scheme = "file://";
     if (address.starts_with(scheme)) address.remove_prefix(scheme.size());
 
-    const std::optional<Bytes> bytes = ReadFile(address);
+    std::optional<Bytes> bytes = ReadFile(address);
     if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", address));
     BodySink sink(options, response.body);
-    sink.Add(*bytes);
+    sink.AddWhole(std::move(*bytes));
     sink.Commit();
 }
 

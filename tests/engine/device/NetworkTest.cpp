@@ -31,6 +31,9 @@ TEST_F(NetworkTest, LocalFilesAreReadWithoutFramesAndWithoutDecoding) {
     EXPECT_FALSE(Fetch(m_Secret + "x")->Succeeded());
     EXPECT_FALSE(Fetch(m_DataFolder.Path())->Succeeded());
     EXPECT_FALSE(Fetch("file://" + m_Secret, {.allowLocal = false})->Succeeded());
+    for (const auto& [size, succeeds] : {std::pair(5, false), {6, true}, {7, false}}) {
+        EXPECT_EQ(Fetch(m_Secret, {.exactSize = size})->Succeeded(), succeeds) << size;
+    }
 }
 
 TEST_F(NetworkTest, TheServerGivesItsRootAndNothingElse) {
