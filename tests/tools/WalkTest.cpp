@@ -1,5 +1,7 @@
 #include "walk/Walk.h"
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
@@ -148,5 +150,21 @@ TEST_F(WalkTest, KeepsTheFramesUnderACoverApart) {
     }
     EXPECT_EQ(slowest[0]["ms"], summary["uncovered_frame_ms"]["max"]);
 }
+
+// The walk's `memory` is the resident memory of the application and the walk player together: what the player
+// keeps of each frame must not make it grow with the length of the walk. The address sanitizer's allocator
+// has no heap figures to show.
+#ifndef __SANITIZE_ADDRESS__
+TEST_F(WalkTest, KeepsNextToNothingForEachFrame) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    ASSERT_EQ(Play("wait 60"), "");
+    const double before = heapInUse();
+    ASSERT_EQ(Play("wait 100"), "");
+    EXPECT_LT((heapInUse() - before) / 6000, 1.0) << "bytes a frame";
+}
+#endif
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -47,15 +48,32 @@ double Rounded(double milliseconds) {
     return std::round(milliseconds * 1000) / 1000;
 }
 
-Json Percentiles(std::vector<double> values) {
-    std::ranges::sort(values);
-    const auto at = [&](size_t percent) {
-        return values.empty() ? 0.0 : Rounded(values[(values.size() * percent - 1) / 100]);
-    };
-    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+}  // namespace
+
+void Walk::Times::Add(double milliseconds) {
+    const int64_t microseconds = std::max<int64_t>(std::llround(milliseconds * 1000), 0);
+    if (microseconds < kCounted) {
+        ++m_Counts[static_cast<size_t>(microseconds)];
+    } else {
+        ++m_Slower[microseconds];
+    }
+    ++m_Count;
 }
 
-}  // namespace
+double Walk::Times::At(size_t percent) const {
+    if (m_Count == 0) return 0.0;
+    // The place of that frame in the order of the times.
+    size_t place = (m_Count * percent - 1) / 100;
+    for (size_t microseconds = 0; microseconds < m_Counts.size(); ++microseconds) {
+        if (place < m_Counts[microseconds]) return static_cast<double>(microseconds) / 1000;
+        place -= m_Counts[microseconds];
+    }
+    for (const auto& [microseconds, count] : m_Slower) {
+        if (place < count) return static_cast<double>(microseconds) / 1000;
+        place -= count;
+    }
+    throw std::logic_error("the counts of the frame times do not add up");
+}
 
 Walk::Walk(std::filesystem::path folder, bool printLog, uint64_t seed)
     : m_Folder(std::move(folder)), m_Seed(seed) {
@@ -107,10 +125,21 @@ void Walk::Frame() {
     for (int stage = 0; stage < static_cast<int>(FrameStage::Drawing); ++stage) {
         logic += engine.StageSeconds(static_cast<FrameStage>(stage));
     }
-    const std::vector<Ref<engine::Scene>> scenes = engine::SceneManager::Get().Scenes();
-    m_Frames.push_back(
-        {milliseconds, logic * 1000, m_Covered, scenes.empty() ? "" : scenes.back()->Name(), m_Where});
+    const size_t frame = m_FrameCount++;
+    m_FrameTimes.Add(milliseconds);
+    m_LogicTimes.Add(logic * 1000);
+    if (!m_Covered) NoteUncovered(frame, milliseconds);
     m_Covered = m_IsCovered && m_IsCovered();
+}
+
+void Walk::NoteUncovered(size_t frame, double milliseconds) {
+    m_UncoveredTimes.Add(milliseconds);
+    if (m_Slowest.size() == kSlowestListed && milliseconds <= m_Slowest.back().milliseconds) return;
+    const auto place =
+        std::ranges::upper_bound(m_Slowest, milliseconds, std::greater<>(), &SlowFrame::milliseconds);
+    const std::vector<Ref<engine::Scene>> scenes = engine::SceneManager::Get().Scenes();
+    m_Slowest.insert(place, {frame, milliseconds, scenes.empty() ? "" : scenes.back()->Name(), m_Where});
+    if (m_Slowest.size() > kSlowestListed) m_Slowest.pop_back();
 }
 
 void Walk::Frames(int count) {
@@ -122,9 +151,9 @@ void Walk::Wait(float seconds) {
 }
 
 void Walk::WaitUntilNo(const std::function<std::string()>& problem) {
-    const size_t lastFrame = m_Frames.size() + std::max(FramesIn(m_Timeout), 0);
+    const size_t lastFrame = m_FrameCount + std::max(FramesIn(m_Timeout), 0);
     for (std::string text; !(text = problem()).empty(); Frame()) {
-        if (m_Frames.size() >= lastFrame) {
+        if (m_FrameCount >= lastFrame) {
             throw std::runtime_error(fmt::format("after {} s, {}", m_Timeout, text));
         }
     }
@@ -176,37 +205,25 @@ void Walk::WriteSummary() const {
     getrusage(RUSAGE_SELF, &usage);
     Json memory = Json::object();
     for (const auto& [name, megabytes] : m_Memory) memory[name] = megabytes;
-    std::vector<double> frames, logic, uncovered;
-    std::vector<size_t> slowest;
-    for (size_t i = 0; i < m_Frames.size(); ++i) {
-        frames.push_back(m_Frames[i].milliseconds);
-        logic.push_back(m_Frames[i].logicMilliseconds);
-        if (m_Frames[i].covered) continue;
-        uncovered.push_back(m_Frames[i].milliseconds);
-        slowest.push_back(i);
-    }
-    const auto slower = [&](size_t a, size_t b) {
-        return m_Frames[a].milliseconds > m_Frames[b].milliseconds;
+    const auto percentiles = [](const Times& times) {
+        return Json{{"p50", times.At(50)}, {"p99", times.At(99)}, {"max", times.At(100)}};
     };
-    const size_t listed = std::min(slowest.size(), kSlowestListed);
-    std::ranges::partial_sort(slowest, slowest.begin() + static_cast<ptrdiff_t>(listed), slower);
     Json slowestFrames = Json::array();
-    for (size_t i = 0; i < listed; ++i) {
-        const FrameRecord& frame = m_Frames[slowest[i]];
-        slowestFrames.push_back({{"frame", slowest[i]},
+    for (const SlowFrame& frame : m_Slowest) {
+        slowestFrames.push_back({{"frame", frame.frame},
                                  {"ms", Rounded(frame.milliseconds)},
                                  {"scene", frame.scene},
                                  {"line", frame.where}});
     }
 
     const std::lock_guard lock(m_Mutex);
-    const Json summary{{"frames", m_Frames.size()},
+    const Json summary{{"frames", m_FrameCount},
                        {"scenes", m_Scenes},
                        {"errors", m_Errors},
-                       {"frame_ms", Percentiles(frames)},
-                       {"logic_ms", Percentiles(logic)},
-                       {"covered_frames", m_Frames.size() - uncovered.size()},
-                       {"uncovered_frame_ms", Percentiles(uncovered)},
+                       {"frame_ms", percentiles(m_FrameTimes)},
+                       {"logic_ms", percentiles(m_LogicTimes)},
+                       {"covered_frames", m_FrameCount - m_UncoveredTimes.Count()},
+                       {"uncovered_frame_ms", percentiles(m_UncoveredTimes)},
                        {"slowest_uncovered_frames", slowestFrames},
                        {"peak_rss_mb", usage.ru_maxrss / 1024},
                        {"memory_mb", memory}};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
@@ -49,15 +51,36 @@ public:
     void Shoot(const std::string& name) const;
 
 private:
-    struct FrameRecord {
+    /// How many frames took each number of microseconds, to which the summary rounds its times anyway. Its
+    /// size does not grow with the number of frames, so that what the walk keeps stays out of the memory that
+    /// it notes.
+    class Times {
+    public:
+        void Add(double milliseconds);
+        size_t Count() const { return m_Count; }
+        /// The time below which that share of the frames lies, in milliseconds; 0 without frames.
+        double At(size_t percent) const;
+
+    private:
+        /// Nearly all frames take less than 65.536 ms: each of those times has its count from the start, and
+        /// each time of the few slower frames gets one when it first comes.
+        static constexpr int64_t kCounted = 65536;
+        std::vector<uint32_t> m_Counts = std::vector<uint32_t>(kCounted);
+        std::map<int64_t, size_t> m_Slower;
+        size_t m_Count = 0;
+    };
+
+    /// One of the slowest frames that no cover hides.
+    struct SlowFrame {
+        size_t frame;
         double milliseconds;
-        double logicMilliseconds;
-        bool covered;
         std::string scene;  ///< The newest of the loaded scenes.
         std::string where;  ///< The script line that was playing.
     };
 
     void Frame();
+    /// Keeps the frame among the slowest if it is one of them.
+    void NoteUncovered(size_t frame, double milliseconds);
 
     std::filesystem::path m_Folder;
     uint64_t m_Seed;
@@ -72,7 +95,11 @@ private:
     bool m_Covered = false;  ///< Whether the last frame's picture is a cover.
     std::string m_Where;
     std::vector<std::string> m_Scenes;
-    std::vector<FrameRecord> m_Frames;
+    size_t m_FrameCount = 0;
+    Times m_FrameTimes;
+    Times m_LogicTimes;
+    Times m_UncoveredTimes;
+    std::vector<SlowFrame> m_Slowest;  ///< The slowest first, and of equal ones the earliest.
     std::vector<std::pair<std::string, double>> m_Memory;  ///< Megabytes.
 };
 
