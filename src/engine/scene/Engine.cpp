@@ -42,6 +42,11 @@ Engine::Engine() {
     // back to the system as it is freed. What smaller allocations leave free goes back at scene changes.
     mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    // Assets are decoded on the workers and freed on the main thread, and the next scene's are decoded by
+    // whichever worker comes first. With a heap for each thread, as by default, each worker's keeps free as
+    // much as the worker ever held, and memory creeps up over the first battles; in one heap, one thread's
+    // free memory serves the others. It holds for the threads that allocate for the first time after this.
+    mallopt(M_ARENA_MAX, 1);
     FrameClock::Reset();
     RegisterSceneTypes();
 
