@@ -32,12 +32,6 @@ Bytes ReadAt(Stream& stream, int64_t position, uint64_t size) {
     return bytes;
 }
 
-size_t SizeOfNumber(uint64_t number) {
-    BinaryWriter out;
-    out.Number(number);
-    return out.bytes.size();
-}
-
 }  // namespace
 
 Bytes Bundle::Compress(const AssetFile& file) {
@@ -105,7 +99,7 @@ std::shared_ptr<Bundle> Bundle::Open(std::shared_ptr<Stream> stream) try {
         return nullptr;
     }
     const uint64_t indexSize = in.Number();
-    const auto indexStart = static_cast<int64_t>(kMagic.size() + SizeOfNumber(indexSize));
+    const auto indexStart = static_cast<int64_t>(head.size() - in.Left());
     if (indexSize > static_cast<uint64_t>(length - indexStart)) return nullptr;
     const Bytes index = ReadAt(*stream, indexStart, indexSize);
 

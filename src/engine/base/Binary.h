@@ -51,6 +51,8 @@ public:
         return taken;
     }
     bool AtEnd() const { return m_Rest.empty(); }
+    /// How many bytes are still to be read.
+    size_t Left() const { return m_Rest.size(); }
 
     [[noreturn]] static void Fail() { throw std::runtime_error("the data is damaged"); }
 
