@@ -31,19 +31,18 @@ SharedRow RowOf(DB_TBL_NAME table, const std::string& value) {
     return CardListDBMgr::I()->GetValue2ListData(table, value);
 }
 
+/// Nothing for "NONE" and for an empty text.
+std::optional<std::string> Given(const std::string& value) {
+    if (value.empty() || value == kNone) return std::nullopt;
+    return value;
+}
+
 /// Nothing for no toy code or an unknown one. A toy of no creature gives "NONE" or an empty number, which is
 /// shown like any other.
 std::optional<std::string> NadrelOf(const std::string& toyCode) {
-    if (toyCode.empty() || toyCode == kNone) return std::nullopt;
-    const SharedRow toy = RowOf(DB_TBL_NAME::TOY_CODE, toyCode);
+    const SharedRow toy = Given(toyCode) ? RowOf(DB_TBL_NAME::TOY_CODE, toyCode) : nullptr;
     if (!toy) return std::nullopt;
     return toy->Text("NadrelNo");
-}
-
-/// Nothing for "NONE" and for an empty number.
-std::optional<std::string> CreatureOf(const std::string& nadrelNo) {
-    if (nadrelNo.empty() || nadrelNo == kNone) return std::nullopt;
-    return nadrelNo;
 }
 
 void SetSprites(const Base2D::Refs<Image>& images, const std::shared_ptr<Sprite>& sprite) {
@@ -202,10 +201,8 @@ void Cmn2DScript::ChangeTexture_CharNo(CHAR_NO _charNo, const std::string& _toyC
 }
 
 void Cmn2DScript::ShowMaterials(const std::string& nadrelNo1, const std::string& nadrelNo2) {
-    ShowMaterial(CreatureOf(nadrelNo1), m_CharaMaterialNadrel1ImageList, m_Nadrel1TextList,
-                 m_Nadrel1RubyTextList);
-    ShowMaterial(CreatureOf(nadrelNo2), m_CharaMaterialNadrel2ImageList, m_Nadrel2TextList,
-                 m_Nadrel2RubyTextList);
+    ShowMaterial(Given(nadrelNo1), m_CharaMaterialNadrel1ImageList, m_Nadrel1TextList, m_Nadrel1RubyTextList);
+    ShowMaterial(Given(nadrelNo2), m_CharaMaterialNadrel2ImageList, m_Nadrel2TextList, m_Nadrel2RubyTextList);
 }
 
 void Cmn2DScript::ShowMaterial(const std::optional<std::string>& nadrelNo, const Images& icons,
