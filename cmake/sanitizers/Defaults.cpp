@@ -1,9 +1,18 @@
 // Linked into every program of a sanitized build: the options that the sanitizers start with. Options given
-// in LSAN_OPTIONS or UBSAN_OPTIONS are read after these and win.
+// in ASAN_OPTIONS, LSAN_OPTIONS or UBSAN_OPTIONS are read after these and win.
 
 #include <dlfcn.h>
 
 extern "C" {
+
+// The runtime's own record of the thread-local blocks of libraries opened later (the GL driver's code
+// generator has one) guesses each block's bounds from the bytes in front of it, and a block that the heap
+// places 16 bytes past the start of a page is read as a range at a wild address: the leak check crashes at
+// the program's end. Without that record the blocks are still read for pointers, as heap blocks that the
+// thread's table reaches.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 
 const char* __lsan_default_options() {
     return "suppressions=" LEAK_SUPPRESSIONS;

@@ -1,0 +1,7 @@
+// A library with one small thread-local block. Opened with dlopen, it gets a block of its own on the heap in
+// each thread that first reaches it.
+
+extern "C" void* ThreadLocalBlock() {
+    thread_local char block[24];
+    return block;
+}
