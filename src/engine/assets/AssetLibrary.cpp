@@ -248,12 +248,15 @@ void AssetLibrary::Gather(AssetRequest& request, const std::string& path, std::v
 void AssetLibrary::DeliverFinished() {
     // Delivering may start further requests; they queue up behind those that are still waiting.
     std::vector<std::function<bool()>> waiting = std::exchange(m_Polls, {});
+    const bool anyWaited = !waiting.empty();
     std::erase_if(waiting, [](const std::function<bool()>& deliver) {
         bool delivered = true;
         Guarded("a finished load", [&] { delivered = deliver(); });
         return delivered;
     });
     m_Polls.insert(m_Polls.begin(), waiting.begin(), waiting.end());
+    // A scene goes before the next one's pictures are loaded: what decoding them left free goes back now.
+    if (anyWaited && m_Polls.empty()) Engine::Get().ReturnFreedMemory();
 }
 
 }  // namespace engine

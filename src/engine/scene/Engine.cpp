@@ -39,7 +39,8 @@ Engine::Engine() {
     s_Current = this;
     // Pictures, meshes and sounds pass through buffers of megabytes. By default the allocator keeps such a
     // buffer in the heap once one has been freed, and the heap grows from battle to battle; mapped, each goes
-    // back to the system as it is freed. What smaller allocations leave free goes back at scene changes.
+    // back to the system as it is freed. What smaller allocations leave free goes back at scene changes and
+    // when the last load waiting has been delivered.
     mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     // Assets are decoded on the workers and freed on the main thread, and the next scene's are decoded by

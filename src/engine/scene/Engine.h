@@ -81,7 +81,8 @@ public:
     /// For the loop's owner between two frames: sleeps until `due`, which keeps the target frame rate.
     void WaitUntil(std::chrono::steady_clock::time_point due);
 
-    /// Memory freed by the end of this frame goes back to the system then. For scene changes, under a cover.
+    /// Memory freed by the end of this frame goes back to the system then. For scene changes, under a cover,
+    /// and for the loads that end after them.
     void ReturnFreedMemory() { m_ReturnFreedMemory = true; }
 
     /// Tells the enabled components that the window lost or regained the focus.

@@ -1,5 +1,7 @@
 #include <malloc.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <future>
 #include <memory>
 #include <thread>
@@ -60,6 +62,37 @@ TEST_F(EngineMemory, WhatOneThreadFreesAnotherTakes) {
     done.set_value();
     const auto isReused = [&](const auto& block) { return block.get() >= from && block.get() < to; };
     EXPECT_GT(std::ranges::count_if(taken, isReused), kBlocks * 9 / 10);
+}
+
+// A scene goes before the one that follows it has loaded its pictures, and what their decoding leaves free
+// would stay resident until the next scene change. It goes back to the system once the last load waiting has
+// been delivered.
+TEST_F(EngineMemory, WhatTheLoadsLeaveFreeGoesBackWhenTheLastIsDelivered) {
+    constexpr size_t kBlocks = 16384;
+    constexpr size_t kBlock = 2048;  // 32 MiB in all, in the heap
+    const auto residentMiB = [] {
+        std::ifstream statm("/proc/self/statm");
+        double size = 0.0;
+        double pages = 0.0;
+        statm >> size >> pages;
+        return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    };
+    std::vector<std::unique_ptr<char[]>> decoded;
+    for (size_t i = 0; i < kBlocks; ++i) decoded.push_back(Buffer(kBlock));
+    const auto fence =
+        Buffer(kBlock);  // The heap gives back a free end by itself; this keeps the blocks inside.
+
+    int deliveries = 0;
+    engine::AssetLibrary::Get().Poll([&] { return ++deliveries == 2; });
+    engine::AssetLibrary::Get().Poll([&] {
+        decoded.clear();
+        return true;
+    });
+    Step();
+    const double held = residentMiB();
+    Step();
+    ASSERT_EQ(deliveries, 2);
+    EXPECT_LT(residentMiB(), held - 24);
 }
 
 }  // namespace
