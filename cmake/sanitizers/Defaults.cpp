@@ -5,11 +5,11 @@
 
 extern "C" {
 
-// The runtime's own record of the thread-local blocks of libraries opened later (the GL driver's code
-// generator has one) guesses each block's bounds from the bytes in front of it, and a block that the heap
-// places 16 bytes past the start of a page is read as a range at a wild address: the leak check crashes at
-// the program's end. Without that record the blocks are still read for pointers, as heap blocks that the
-// thread's table reaches.
+// The runtime keeps its own record of the thread-local blocks of libraries opened later (the GL driver's code
+// generator has one). Of a block that lies 16 bytes past the start of a page it takes the 16 bytes in front
+// for a header with the block's bounds; in a sanitized heap those are the heap's own, the record is a range
+// at a wild address, and the leak check crashes at the program's end. Without that record the blocks are
+// still read for pointers: the leak check counts what the dynamic loader allocates as reachable.
 const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }

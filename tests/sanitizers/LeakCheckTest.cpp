@@ -3,8 +3,8 @@
 // past the start of a page, the leak check at the end of a program crashed.
 //
 // This places a block there on purpose, in a thread, keeps in it the only pointer to a heap block, and runs
-// the leak check while that thread lives. It passes when the check returns and finds no leak: the block is
-// still read for pointers.
+// the leak check while that thread lives. It passes when the check returns and finds no leak, the block being
+// read for pointers, and finds the heap block once the pointer is hidden.
 
 #include <dlfcn.h>
 #include <sanitizer/lsan_interface.h>
@@ -48,6 +48,15 @@ void HoldIn(void* block) {
     }).join();
 }
 
+// Turns the pointer in the block into one to nowhere, or back, a byte at a time, so that the pointer itself
+// passes through no register of this thread.
+void Scramble(void* block) {
+    auto* bytes = static_cast<volatile unsigned char*>(block);
+    for (size_t i = 0; i < sizeof(void*); ++i) {
+        bytes[i] = bytes[i] ^ 0xffU;
+    }
+}
+
 void FreeHeldIn(void* block) {
     void* held = nullptr;
     std::memcpy(&held, block, sizeof held);
@@ -67,13 +76,19 @@ int main() {
     // Each thread gets a block of its own: where the heap put one elsewhere, the next thread tries again.
     std::vector<void*> taken;
     bool placed = false;
-    int leaksFound = 0;
+    int leaksWhenHeld = -1;
+    int leaksWhenHidden = 0;
     for (int attempt = 0; attempt < 50 && !placed; ++attempt) {
         std::thread([&] {
             placed = PlaceBlockPastAPage(blockOf, taken);
             if (placed) {
                 HoldIn(blockOf());
-                leaksFound = __lsan_do_recoverable_leak_check();
+                leaksWhenHeld = __lsan_do_recoverable_leak_check();
+                // With the pointer hidden, the check must find the block: it did look.
+                Scramble(blockOf());
+                std::fprintf(stderr, "a report of one leak of 100 bytes follows on purpose\n");
+                leaksWhenHidden = __lsan_do_recoverable_leak_check();
+                Scramble(blockOf());
                 FreeHeldIn(blockOf());
             }
         }).join();
@@ -85,5 +100,9 @@ int main() {
         std::fprintf(stderr, "no thread-local block was placed 16 bytes past a page\n");
         return 1;
     }
-    return leaksFound == 0 ? 0 : 1;
+    if (leaksWhenHidden == 0) {
+        std::fprintf(stderr, "the leak check found nothing where it had to: it did not run\n");
+        return 1;
+    }
+    return leaksWhenHeld == 0 ? 0 : 1;
 }
