@@ -16,9 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "ThreadLocalBlock.h"
+
 namespace {
 
-constexpr std::size_t kBlockSize = 24;  // the library's block, so that both come from one size of the heap
+constexpr std::size_t kBlockSize = kThreadLocalBlockSize;  // so that both come from one size of the heap
 constexpr std::uintptr_t kPage = 4096;
 constexpr std::uintptr_t kPastPage = 16;
 

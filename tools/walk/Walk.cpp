@@ -62,15 +62,18 @@ void Walk::Times::Add(double milliseconds) {
 
 double Walk::Times::At(size_t percent) const {
     if (m_Count == 0) return 0.0;
-    // The place of that frame in the order of the times.
+    // The place of that frame in the order of the times; true once the frames of a time reach it.
     size_t place = (m_Count * percent - 1) / 100;
+    const auto reaches = [&place](size_t count) {
+        if (place < count) return true;
+        place -= count;
+        return false;
+    };
     for (size_t microseconds = 0; microseconds < m_Counts.size(); ++microseconds) {
-        if (place < m_Counts[microseconds]) return static_cast<double>(microseconds) / 1000;
-        place -= m_Counts[microseconds];
+        if (reaches(m_Counts[microseconds])) return static_cast<double>(microseconds) / 1000;
     }
     for (const auto& [microseconds, count] : m_Slower) {
-        if (place < count) return static_cast<double>(microseconds) / 1000;
-        place -= count;
+        if (reaches(count)) return static_cast<double>(microseconds) / 1000;
     }
     throw std::logic_error("the counts of the frame times do not add up");
 }

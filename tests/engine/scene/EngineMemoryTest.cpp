@@ -21,6 +21,12 @@ std::unique_ptr<char[]> Buffer(size_t bytes) {
     return buffer;
 }
 
+std::vector<std::unique_ptr<char[]>> Buffers(size_t count, size_t bytes) {
+    std::vector<std::unique_ptr<char[]>> buffers;
+    for (size_t i = 0; i < count; ++i) buffers.push_back(Buffer(bytes));
+    return buffers;
+}
+
 // A mapped buffer goes back to the system when it is freed; one in the heap may stay resident for good.
 TEST_F(EngineMemory, BuffersOfMegabytesAreMappedOnTheirOwnAlsoAfterABiggerOneWasFreed) {
     constexpr size_t kPicture = 4 * 1024 * 1024;
@@ -38,11 +44,7 @@ TEST_F(EngineMemory, BuffersOfMegabytesAreMappedOnTheirOwnAlsoAfterABiggerOneWas
 TEST_F(EngineMemory, WhatOneThreadFreesAnotherTakes) {
     constexpr size_t kBlocks = 4096;
     constexpr size_t kBlock = 2048;  // Far below the size from which buffers are mapped.
-    const auto allocate = [] {
-        std::vector<std::unique_ptr<char[]>> blocks;
-        for (size_t i = 0; i < kBlocks; ++i) blocks.push_back(Buffer(kBlock));
-        return blocks;
-    };
+    const auto allocate = [] { return Buffers(kBlocks, kBlock); };
 
     // The first thread lives on while the second allocates, as a worker does.
     std::promise<void> done;
@@ -77,10 +79,9 @@ TEST_F(EngineMemory, WhatTheLoadsLeaveFreeGoesBackWhenTheLastIsDelivered) {
         statm >> size >> pages;
         return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
     };
-    std::vector<std::unique_ptr<char[]>> decoded;
-    for (size_t i = 0; i < kBlocks; ++i) decoded.push_back(Buffer(kBlock));
-    const auto fence =
-        Buffer(kBlock);  // The heap gives back a free end by itself; this keeps the blocks inside.
+    std::vector<std::unique_ptr<char[]>> decoded = Buffers(kBlocks, kBlock);
+    // The heap gives back a free end by itself; this keeps the blocks inside.
+    const auto fence = Buffer(kBlock);
 
     int deliveries = 0;
     engine::AssetLibrary::Get().Poll([&] { return ++deliveries == 2; });
